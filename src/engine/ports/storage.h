@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace sugarvane {
+
+/// What came of reading a file.
+struct FileContents {
+    enum class Status { Read, Missing, Unreadable };
+
+    Status status = Status::Missing;
+    std::string bytes;
+
+    explicit operator bool() const { return status == Status::Read; }
+};
+
+/// A folder of files. Names are relative, with "/" between folders, and cannot lead out of it.
+/// A failure is logged with its file and cause.
+class Storage {
+public:
+    virtual ~Storage() = default;
+
+    virtual bool Exists(std::string_view name) const = 0;
+
+    /// Reads the file, or only its first `limit` bytes.
+    virtual FileContents Read(std::string_view name, std::size_t limit = SIZE_MAX) const = 0;
+
+    /// Replaces the file, whole and durably, making its folders. Whatever goes wrong (a full
+    /// disk, a kill, a power cut), the file holds either all of the old bytes or all of the new.
+    virtual bool Write(std::string_view name, std::string_view bytes) = 0;
+
+    /// Renames a damaged file to a name of its own ("name.damaged", "name.damaged2"...), where
+    /// nothing will overwrite it.
+    virtual bool KeepAside(std::string_view name) = 0;
+};
+
+}  // namespace sugarvane

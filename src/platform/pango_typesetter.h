@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/ports/typesetter.h"
+
+namespace sugarvane {
+
+/// Shaping, direction, wrapping and font fallback by Pango. No font is touched before the first
+/// text is asked for, so a game that nobody watches pays nothing.
+class PangoTypesetter : public Typesetter {
+public:
+    PangoTypesetter();
+    ~PangoTypesetter() override;
+
+    TextBlock Set(const TextOrder& order) override;
+
+private:
+    class Workshop;
+
+    std::unique_ptr<Workshop> workshop_;
+};
+
+}  // namespace sugarvane
