@@ -75,7 +75,10 @@ void Until(Session& session, std::string_view arguments, Answer&) {
     }
 
     const World& world = session.world();
-    for (std::int64_t frames = FramesIn(patience); world.sceneName() != name && !world.Find(name);
+    const auto isThere = [&world](std::string_view sought) {
+        return world.sceneName() == sought || world.Find(sought);
+    };
+    for (std::int64_t frames = FramesIn(patience); !isThere(name) && !isThere(arguments);
          --frames) {
         if (frames <= 0 || world.quitRequested()) {
             throw CommandFailed(

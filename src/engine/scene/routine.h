@@ -15,7 +15,6 @@
 // value and is never a capturing lambda.
 #pragma once
 
-#include <concepts>
 #include <coroutine>
 #include <utility>
 #include <variant>
@@ -79,9 +78,15 @@ struct Routine::promise_type {
 
     promise_type() = default;
 
-    /// Chosen when the routine is a method of something that can be destroyed.
-    template <std::derived_from<Tracked> Self, class... Parameters>
-    promise_type(const Self& object, const Parameters&...) : self(object), isMethod(true) {}
+    /// A method's first argument is its `*this`. It is probed and not typed as a `Tracked&`,
+    /// because g++ 12 would then silently choose the constructor above.
+    template <class First, class... Rest>
+    promise_type(First&& first, Rest&&...) {
+        if constexpr (requires { first.IsEnding(); }) {
+            self = first;
+            isMethod = true;
+        }
+    }
 
     Routine get_return_object() {
         return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
