@@ -29,11 +29,15 @@ Vec2 FitInside(Vec2 shape, Vec2 room) {
     return Length(room - fitted) <= 1 ? room : fitted;
 }
 
-Vec2 SizeForDesktop() {
+Vec2 DesktopSize(int display) {
     SDL_Rect desktop{0, 0, 1280, 720};
-    SDL_GetDisplayUsableBounds(0, &desktop);
+    SDL_GetDisplayUsableBounds(display, &desktop);
+    return {desktop.w, desktop.h};
+}
+
+Vec2 SizeForDesktop() {
     const Vec2 aspect{9, 16};
-    const Vec2 steps = Vec2{desktop.w, desktop.h} * 0.9f / aspect;
+    const Vec2 steps = DesktopSize(0) * 0.9f / aspect;
     return aspect * std::max(std::floor(std::min(steps.x, steps.y)), 1.f);
 }
 
@@ -180,10 +184,18 @@ void Window::RestoreAspect() {
     resizedAt_.reset();
     if (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) return;
 
+    // The side that the player has changed most is kept, so that one edge can enlarge the window.
+    const Vec2 size = SizeInPoints();
+    const Vec2 growth = size / settledSize_;
+    const bool keepsWidth = std::abs(std::log(growth.x)) > std::abs(std::log(growth.y));
+    const Vec2 desktop = DesktopSize(SDL_GetWindowDisplayIndex(window_.get()));
+    const Vec2 room = keepsWidth ? Vec2{size.x, std::max(size.y, desktop.y)}
+                                 : Vec2{std::max(size.x, desktop.x), size.y};
+    settledSize_ = ScreenSize() == renderer_.OutputSize() ? size : FitInside(shape_, room);
+
     // A tiling window manager says no. It is asked once, and then the bars stay.
-    const Vec2 fitted = FitInside(shape_, SizeInPoints());
-    if (fitted != SizeInPoints() && fitted != std::exchange(requestedSize_, fitted)) {
-        SDL_SetWindowSize(window_.get(), int(fitted.x), int(fitted.y));
+    if (settledSize_ != size && size != std::exchange(correctedSize_, size)) {
+        SDL_SetWindowSize(window_.get(), int(settledSize_.x), int(settledSize_.y));
     }
 }
 

@@ -49,7 +49,8 @@ private:
     SdlRenderer renderer_;
 
     std::optional<Uint64> resizedAt_;
-    Vec2 requestedSize_{0};
+    Vec2 settledSize_ = shape_;
+    Vec2 correctedSize_{0};  ///< The last wrong size that the window manager was asked to change.
     Vec2 pointer_{0};
     bool shown_ = false;
     bool focused_ = true;

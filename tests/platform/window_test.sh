@@ -39,7 +39,7 @@ xdotool key BackSpace Return
 eventually said 'Named Ann'
 
 # A resized window returns to its aspect, and the pointer still lands where it points.
-xdotool windowmove "$window" 0 0 windowsize "$window" 900 960
+xdotool windowmove "$window" 0 0 windowsize "$window" 360 960
 eventually has_size 540x960
 click 490 42
 eventually said BtnSettings

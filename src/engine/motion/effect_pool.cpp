@@ -31,15 +31,14 @@ Object* EffectPool::Spawn(std::string_view path, Vec2 position) {
 }
 
 void EffectPool::OnAnimate() {
-    const auto isPlaying = [](const Effect& effect) {
-        return std::ranges::any_of(
-            effect.emitters, [](const auto& emitter) { return emitter && emitter->IsPlaying(); });
-    };
-    const auto finished = std::ranges::partition(playing_, isPlaying);
-    std::vector<Effect> returned(std::make_move_iterator(finished.begin()),
-                                 std::make_move_iterator(finished.end()));
-    playing_.erase(finished.begin(), finished.end());
-    for (Effect& effect : returned) Rest(std::move(effect));
+    const auto isPlaying = [](const auto& emitter) { return emitter && emitter->IsPlaying(); };
+    // By index, because an effect that is put to rest may spawn another.
+    for (std::size_t i = playing_.size(); i-- > 0;) {
+        if (std::ranges::any_of(playing_[i].emitters, isPlaying)) continue;
+        Effect finished = std::move(playing_[i]);
+        playing_.erase(playing_.begin() + std::ptrdiff_t(i));
+        Rest(std::move(finished));
+    }
 }
 
 EffectPool::Effect EffectPool::Build(std::string_view path) {
