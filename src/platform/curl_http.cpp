@@ -99,7 +99,8 @@ struct CurlHttp::Session {
     std::map<CURL*, std::unique_ptr<Transfer>> transfers;
 };
 
-CurlHttp::CurlHttp(bool reachable, HttpLimits limits) : reachable_(reachable), limits_(limits) {}
+CurlHttp::CurlHttp(std::string server, HttpLimits limits)
+    : server_(std::move(server)), limits_(limits) {}
 
 CurlHttp::~CurlHttp() = default;
 
@@ -108,7 +109,7 @@ bool CurlHttp::IsBusy() const {
 }
 
 HttpExchange CurlHttp::Send(const std::string& url, const HttpForm* form) {
-    if (!reachable_) return Refusal("The network is unreachable");
+    if (!IsReachable()) return Refusal("The network is unreachable");
     const std::string scheme = PartOfUrl(url, CURLUPART_SCHEME);
     if (scheme != "http" && scheme != "https") return Refusal("Not an http or https address");
 

@@ -16,10 +16,12 @@ struct HttpLimits {
 /// Destroying it drops whatever is under way, at once.
 class CurlHttp : public Http {
 public:
-    CurlHttp(bool reachable, HttpLimits limits);
+    /// Without a server the network is unreachable.
+    CurlHttp(std::string server, HttpLimits limits);
     ~CurlHttp() override;
 
-    bool IsReachable() const override { return reachable_; }
+    const std::string& server() const override { return server_; }
+    bool IsReachable() const override { return !server_.empty(); }
     HttpExchange Get(const std::string& url) override { return Send(url, nullptr); }
     HttpExchange Post(const std::string& url, const HttpForm& form) override {
         return Send(url, &form);
@@ -35,7 +37,7 @@ private:
 
     HttpExchange Send(const std::string& url, const HttpForm* form);
 
-    bool reachable_;
+    std::string server_;
     HttpLimits limits_;
     std::unique_ptr<Session> session_;  ///< Made by the first request.
 };

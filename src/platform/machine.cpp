@@ -51,7 +51,7 @@ Machine::Machine(const Options& options)
       resources_(extra_ ? std::vector<const Storage*>{&*extra_, &shipped_}
                         : std::vector<const Storage*>{&shipped_}),
       settings_(LoadSettings(shipped_, extra_, options)),
-      http_(!options.server.empty(), ReadHttpLimits(settings_)),
+      http_(options.server, ReadHttpLimits(settings_)),
       data_(options.dataDir.empty() ? DataFolder::DefaultPath() : options.dataDir),
       deviceFacts_(GatherDeviceFacts(data_, options.language)) {}
 

@@ -28,8 +28,12 @@ Bitmap Decode(const Picture& picture) {
 
     const std::string bytes = picture.source()();
     constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
-    Surface surface(
-        IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), /*freesrc=*/1));
+    // SDL_image is not left to guess the format: it would take some "JPEG" files for an SVG.
+    Surface surface;
+    if (SDL_RWops* reader = SDL_RWFromConstMem(bytes.data(), int(bytes.size()))) {
+        surface.reset(Picture::IsPng(bytes) ? IMG_LoadPNG_RW(reader) : IMG_LoadJPG_RW(reader));
+        SDL_RWclose(reader);
+    }
     if (surface) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), kFormat, 0));
     if (!surface) {
         Log::Error("Cannot decode the picture \"{}\": {}", picture.name(), SDL_GetError());

@@ -139,7 +139,7 @@ void Window::HandleWindowEvent(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
-        case SDL_WINDOWEVENT_RESIZED: resizedAt_ = SDL_GetTicks64(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: resizedAt_ = SDL_GetTicks64(); break;
         default: break;
     }
 }
@@ -194,7 +194,9 @@ void Window::RestoreAspect() {
     settledSize_ = ScreenSize() == renderer_.OutputSize() ? size : FitInside(shape_, room);
 
     // A tiling window manager says no. It is asked once, and then the bars stay.
-    if (settledSize_ != size && size != std::exchange(correctedSize_, size)) {
+    if (settledSize_ == size) {
+        correctedSize_ = {};
+    } else if (size != std::exchange(correctedSize_, size)) {
         SDL_SetWindowSize(window_.get(), int(settledSize_.x), int(settledSize_.y));
     }
 }

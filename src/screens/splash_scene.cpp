@@ -27,13 +27,14 @@ void AddCloud(Object& sky, const char* art, Vec2 position, float drift) {
 
 void AddSprinkles(Object& canvas) {
     Object& top = canvas.AddChild("Sprinkles").At(Spot::kTop, {0, 30});
-    auto& sprinkles = top.Add<ParticleEmitter>(
+    top.Add<ParticleEmitter>(
         ParticleStyle{.sprites = {canvas.world().resources().LoadSprite("art/effects/sprinkle")},
                       .colors = {Color::Hex(0xff5c8a), Color::Hex(0xffd23e), Color::Hex(0x7ddc3a),
                                  Color::Hex(0xb873ff), Color::Hex(0xff9433), kWhite},
                       .count = 4,
                       .emitSeconds = 1,
                       .loops = true,
+                      .headStart = 11,
                       .lifetime = {8, 11},
                       .area = {960, 0},
                       .speed = {70, 110},
@@ -42,7 +43,6 @@ void AddSprinkles(Object& canvas) {
                       .rotation = {0, 180},
                       .spin = {-90, 90},
                       .opacityOverLife = {{0.85f, 1}, {1, 0}}});
-    sprinkles.headStart = sprinkles.style.lifetime.high;
 }
 
 }  // namespace

@@ -39,6 +39,8 @@ drive </dev/null || fail 'a killed game still holds the data folder'
 if echo 'tap Nothing' | drive --seed 77 >answers.log 2>said.log; then fail 'a failure exited with 0'; fi
 grep -q -- '--seed 77' said.log || fail 'a failure did not name its seed'
 
+if echo 'wait 1' | drive >/dev/full 2>said.log; then fail 'a lost answer exited with 0'; fi
+
 play() {
   printf 'wait 1.5\ntree\nshot %s.png\n' "$1" | drive --data-dir "$1" --seed "$2" >"$1.json"
 }

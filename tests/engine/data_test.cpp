@@ -116,7 +116,7 @@ TEST(LocalTimeTest, ReadsIsoTimesStrictly) {
     EXPECT_EQ(ParseIsoTime("2028-02-29T09:30Z")->utc, day + 9h + 30min);
     const auto zoned = ParseIsoTime("2028-02-29T23:59:58.2500009-03:30");
     EXPECT_EQ(zoned->utc, day + 27h + 29min + 58s + 250ms);
-    EXPECT_EQ(zoned->offset, -210min);
+    EXPECT_EQ(FormatIsoTime(*zoned), "2028-02-29T23:59:58.2500000-03:30");
     for (const char* bad : {"", "2027-02-29", "2028-2-29", "2028-02-29T24:00",
                             "2028-02-29T09:30:00.", "2028-02-29T09:30Zulu"}) {
         EXPECT_FALSE(ParseIsoTime(bad)) << bad;

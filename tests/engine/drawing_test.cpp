@@ -173,10 +173,11 @@ TEST_F(DrawingTest, ACounterReusesItsGlyphs) {
 TEST_F(DrawingTest, DownloadedBytesBecomeAPictureOnlyWhenTheyAreASensibleOne) {
     using namespace std::string_literals;
     const std::string png = game.TakePng();
-    const std::string jpeg = "\xff\xd8\xff\xe0\0\4..\xff\xc0\0\x11\x08\0\x20\0\x40"s;
+    const std::string jpeg = "\xff\xd8\xff\xe0\0\4..\xff\xc0\0\x11\x08\0\x20\0\x40\xff\xd9"s;
+    const std::string decoy = std::string(jpeg).replace(3, 1, "\xd0");
     EXPECT_THAT(Picture::FromEncoded("png", png)->size(), IsAt(720, 1280));
     EXPECT_THAT(Picture::FromEncoded("jpeg", jpeg)->size(), IsAt(64, 32));
-    for (const std::string& bad : {""s, "<html>"s, png.substr(0, 20), jpeg.substr(0, 14),
+    for (const std::string& bad : {""s, "<html>"s, png.substr(0, 60), decoy, jpeg.substr(0, 14),
                                    std::string(png).replace(16, 2, "\x7f\x7f")}) {
         EXPECT_EQ(Picture::FromEncoded("bad", bad), nullptr);
     }
@@ -187,9 +188,10 @@ TEST_F(DrawingTest, DownloadedBytesBecomeAPictureOnlyWhenTheyAreASensibleOne) {
     TakePicture();
     EXPECT_EQ(Pixel(360, 640), kRed);
     EXPECT_TRUE(tile->Replace(png));
+    EXPECT_THAT(tile->size(), IsAt(100, 100));
     TakePicture();
     EXPECT_EQ(Pixel(360, 640), kNothing);
-    EXPECT_TRUE(tile->Replace(png.substr(0, 60))) << "only decoding can find this fault";
+    EXPECT_TRUE(tile->Replace(png.substr(0, 60) + "IEND")) << "only decoding can find this fault";
     TakePicture();
     EXPECT_EQ(Pixel(360, 640), kBlue);
 }

@@ -67,8 +67,9 @@ TEST_F(TweenTest, LoopsRideOnOtherMovesAndWaitWhileInactive) {
     Object &marker = Add("marker"), &arrow = Add("arrow");
     Tween::MoveBy(marker, {0, 2}, {.loop = Loop::PingPong});
     Tween::MoveBy(arrow, {0, -1}, {.loop = Loop::Restart});
-    Play(60);
-    marker.position.x = 7;
+    Play(30);
+    Tween::MoveTo(marker, {7, 0}, {.seconds = 0.5f});
+    Play(30);
     Play(15);
     EXPECT_THAT(marker.position, IsAt(7, 1.5));
     EXPECT_THAT(arrow.position, IsAt(0, -0.25));
@@ -79,7 +80,7 @@ TEST_F(TweenTest, LoopsRideOnOtherMovesAndWaitWhileInactive) {
     EXPECT_THAT(marker.position, IsAt(7, 0));
 }
 
-TEST_F(TweenTest, OverlappingPunchesLeaveTheScaleAsItWas) {
+TEST_F(TweenTest, PunchesLeaveNoTraceWhateverTheyMeet) {
     Object& moves = Add("moves");
     for (int i = 0; i < 5; ++i) {
         Tween::PunchScale(moves, Vec2{1}, {});
@@ -88,6 +89,14 @@ TEST_F(TweenTest, OverlappingPunchesLeaveTheScaleAsItWas) {
     }
     Play(60);
     EXPECT_THAT(moves.scale, IsAt(1, 1));
+
+    for (int i = 0; i < 5; ++i) {
+        Tween::PunchScale(moves, Vec2{1}, {.name = "Replaced"});
+        Play(8);
+    }
+    Tween::ScaleTo(moves, Vec2{2}, {.seconds = 0.1f});
+    Play(60);
+    EXPECT_THAT(moves.scale, IsAt(2, 2));
 }
 
 TEST(CurveTest, ASmoothCurvePassesItsKeysWithoutACornerAndHoldsItsEnds) {

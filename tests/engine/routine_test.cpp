@@ -40,7 +40,8 @@ struct Actor : Component {
     }
 
     Routine Guarded() {
-        const std::shared_ptr<void> guard(nullptr, [this](void*) { Note("unwound"); });
+        const std::shared_ptr<void> guard(
+            nullptr, [this](void*) { Note(IsEnding() ? "unwound" : "dropped"); });
         co_await Seconds{9};
     }
 
@@ -108,6 +109,18 @@ TEST_F(RoutineTest, LocalsAreUnwoundWhileTheirObjectStillExists) {
     actor.object().Destroy();
     Play();
     EXPECT_EQ(Happened(), "unwound@1");
+}
+
+TEST(WorldEndTest, ASharedServiceEndsWhileItsWorldIsStillWhole) {
+    std::vector<std::string> events;
+    {
+        TempFolder folder;
+        const Catalog nothing;
+        Headless game(nothing, {.dataDir = folder.path()});
+        Actor& service = game.world().keptRoot().Add<Actor>(events);
+        service.StartRoutine(service.Guarded());
+    }
+    EXPECT_THAT(events, testing::ElementsAre("unwound@0"));
 }
 
 TEST_F(RoutineTest, NestedRoutinesThatNeverWaitDoNotGrowTheStack) {

@@ -49,7 +49,7 @@ protected:
     std::counting_semaphore<> mayAnswer{0};
     httplib::Server server;
     std::optional<Serving> serving;
-    std::optional<CurlHttp> http{std::in_place, true,
+    std::optional<CurlHttp> http{std::in_place, "http://127.0.0.1",
                                  HttpLimits{.replyBytes = 10'000, .seconds = 60}};
 };
 
@@ -101,12 +101,12 @@ TEST_F(HttpTest, EveryBadExchangeEndsInAnErrorAndNoBody) {
         EXPECT_THAT(reply.error, HasSubstr(error)) << url;
         EXPECT_EQ(reply.body, "") << url;
     }
-    EXPECT_THAT(CurlHttp(false, {10, 10}).Get(Url("/missing"))->error, HasSubstr("unreachable"));
+    EXPECT_THAT(CurlHttp("", {10, 10}).Get(Url("/missing"))->error, HasSubstr("unreachable"));
 }
 
 TEST_F(HttpTest, ASilentServerHoldsUpNeitherPollingNorQuitting) {
     server.Get("/silent", [this](const Request&, Response&) { mayAnswer.acquire(); });
-    CurlHttp impatient(true, {.replyBytes = 100, .seconds = 1});
+    CurlHttp impatient(Url(""), {.replyBytes = 100, .seconds = 1});
     const HttpExchange patient = http->Get(Url("/silent"));
     const HttpExchange timed = impatient.Get(Url("/silent"));
     for (; !timed->done; std::this_thread::sleep_for(1ms)) {

@@ -1,10 +1,26 @@
 #include <iostream>
+#include <span>
 
 #include "app/command_line.h"
 #include "app/contents.h"
 #include "drive/script.h"
 #include "engine/base/log.h"
 #include "platform/headless.h"
+
+namespace {
+
+/// The words as a shell would have to be given them.
+std::string Quoted(std::span<char*> words) {
+    std::string line;
+    for (const std::string_view word : words) {
+        line += '\'';
+        for (const char letter : word) line += letter == '\'' ? "'\\''" : std::string(1, letter);
+        line += "' ";
+    }
+    return line;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace sugarvane;
@@ -15,12 +31,11 @@ int main(int argc, char** argv) {
     return RunProgram(program, argc, argv, [&](const Options& options) {
         const Catalog contents = GameContents();
         Headless game(contents, options);
+        const LocalTime start = game.world().clock().Now();
         if (PlayScript(game, std::cin, std::cout)) return 0;
 
-        std::string again;
-        for (int i = 0; i < argc; ++i) again.append(argv[i]).append(" ");
-        Log::Error("A command failed. To repeat the run, give the same commands to: {}--seed {}",
-                   again, options.seed);
+        Log::Error("The run failed. To repeat it, give the same commands to: {}--seed {} --now {}",
+                   Quoted({argv, std::size_t(argc)}), options.seed, FormatIsoTime(start));
         return 1;
     });
 }

@@ -42,7 +42,7 @@ bool PlayScript(Headless& game, std::istream& commands, std::ostream& answers) {
     session.PlayFrames(1);
 
     bool allSucceeded = true;
-    for (std::string line; std::getline(commands, line);) {
+    for (std::string line; answers && std::getline(commands, line);) {
         const std::string_view command = Trim(line);
         if (command.empty() || command.starts_with('#')) continue;
         const nlohmann::ordered_json answer = Answer(session, command);
@@ -54,7 +54,7 @@ bool PlayScript(Headless& game, std::istream& commands, std::ostream& answers) {
                 << std::endl;
     }
     game.world().Quit();
-    return allSucceeded;
+    return allSucceeded && answers;
 }
 
 }  // namespace sugarvane

@@ -10,7 +10,7 @@ class Headless;
 /// seconds), `error` on failure, and `quit` when the command made the game quit. Empty lines and
 /// lines that start with "#" are passed over. The game is quit at the end.
 ///
-/// True when every command succeeded.
+/// True when every command succeeded and every answer could be written.
 bool PlayScript(Headless& game, std::istream& commands, std::ostream& answers);
 
 }  // namespace sugarvane

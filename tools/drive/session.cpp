@@ -9,6 +9,10 @@ namespace {
 using Kind = InputEvent::Kind;
 
 constexpr int kTapFrames = 3;
+
+/// Enough for a button that acts 0.1 s after the press, and for the change of scene that follows.
+constexpr int kFramesAfterTap = 6;
+
 constexpr int kDragFrames = 12;
 
 }  // namespace
@@ -25,8 +29,7 @@ void Session::Tap(Vec2 pixel) const {
     world().input().Feed({Kind::Press, pixel});
     PlayFrames(kTapFrames);
     world().input().Feed({Kind::Release, pixel});
-    // The second frame carries out a change of scene that the click asked for.
-    PlayFrames(2);
+    PlayFrames(kFramesAfterTap);
 }
 
 void Session::Drag(Vec2 from, Vec2 to) const {

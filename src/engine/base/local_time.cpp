@@ -1,5 +1,7 @@
 #include "engine/base/local_time.h"
 
+#include <fmt/core.h>
+
 namespace sugarvane {
 namespace {
 
@@ -76,6 +78,18 @@ std::optional<LocalTime> ParseIsoTime(std::string_view text) {
     const minutes offset = ReadZone(reader);
     if (!reader.ReadItAll() || !date.ok()) return {};
     return LocalTime{sys_days(date) + timeOfDay - offset, offset};
+}
+
+std::string FormatIsoTime(const LocalTime& time) {
+    const auto local = time.utc + time.offset;
+    const year_month_day date(floor<days>(local));
+    const hh_mm_ss clock(local - floor<days>(local));
+    const hh_mm_ss zone(time.offset);
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:06}0{}{:02}:{:02}", int(date.year()),
+                       unsigned(date.month()), unsigned(date.day()), clock.hours().count(),
+                       clock.minutes().count(), clock.seconds().count(), clock.subseconds().count(),
+                       zone.is_negative() ? '-' : '+', zone.hours().count(),
+                       zone.minutes().count());
 }
 
 }  // namespace sugarvane

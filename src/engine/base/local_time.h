@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace sugarvane {
@@ -15,5 +16,8 @@ struct LocalTime {
 /// Reads ISO 8601, such as "2026-03-01T09:30:00.25+01:00". The fraction, the seconds, or the
 /// whole time of day may be left out, and a time without a zone is UTC.
 std::optional<LocalTime> ParseIsoTime(std::string_view text);
+
+/// Writes "2026-03-01T09:30:00.2500000+01:00".
+std::string FormatIsoTime(const LocalTime& time);
 
 }  // namespace sugarvane

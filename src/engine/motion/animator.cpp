@@ -46,6 +46,11 @@ void Animator::OnEnable() {
     if (!chosen_ && !initialState.empty()) Enter(initialState);
 }
 
+void Animator::OnStart() {
+    // Outside a blueprint the animator was enabled before it could be given its states.
+    if (current_.empty()) OnEnable();
+}
+
 void Animator::OnDisable() {
     chosen_ = false;
 }

@@ -36,6 +36,7 @@ public:
     const std::string& state() const { return current_; }
 
     void OnEnable() override;
+    void OnStart() override;
     void OnDisable() override;
     void OnAnimate() override;
 

@@ -9,12 +9,12 @@
 namespace sugarvane {
 
 void ParticleEmitter::OnEnable() {
-    if (playOnEnable) Play();
+    if (style.playOnEnable) Play();
 }
 
 void ParticleEmitter::Play() {
     seed_ = world().decoration().Next();
-    startTime_ = world().now() - headStart;
+    startTime_ = world().now() - style.headStart;
     lastBirth_ = style.loops ? HUGE_VAL : style.emitSeconds;
     playing_ = true;
 }

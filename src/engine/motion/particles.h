@@ -25,13 +25,15 @@ struct ParticleStyle {
     float emitSeconds = 0;  ///< The births are spread evenly over this; 0 is a burst.
     bool loops = false;     ///< `count` more in every `emitSeconds`, until it is stopped.
 
+    bool playOnEnable = true;
+    float headStart = 0;  ///< Seconds that a play skips: snow is already falling as a scene opens.
+
     Spread lifetime{1};
     Vec2 area{0};  ///< Births lie in a box of this size around the emitter.
     Spread speed{};
     Spread direction{0, 360};
     Vec2 gravity{0};
-    float drag =
-        0;  ///< The share of its launch speed that a particle loses in a moment, per second.
+    float drag = 0;  ///< Slows the launch: it carries a particle `speed / drag` far in the end.
 
     Spread width{1};
     Spread rotation{};
@@ -53,10 +55,6 @@ public:
     explicit ParticleEmitter(ParticleStyle look) : style(std::move(look)) {}
 
     ParticleStyle style;
-    bool playOnEnable = true;
-
-    /// Seconds that a play skips, so that snow is already falling when a scene opens.
-    float headStart = 0;
 
     void Play();
 

@@ -9,6 +9,7 @@
 namespace sugarvane::Tween {
 namespace {
 
+using Effect = TweenPlayer::Effect;
 using Pose = TweenPlayer::Pose;
 
 TweenPlayer& PlayerOf(const Object& object) {
@@ -22,13 +23,13 @@ void Blend(Object& object, T Object::*field, T target, TweenOptions options) {
             posed.*field = Lerp(from, target, progress);
         };
     };
-    PlayerOf(object).Play(object, plan, std::move(options));
+    PlayerOf(object).Play(object, Effect::Sets, plan, std::move(options));
 }
 
 /// For a tween that needs no starting value.
-void Play(Object& object, Pose pose, TweenOptions options) {
-    PlayerOf(object).Play(
-        object, [pose = std::move(pose)](const Object&) { return pose; }, std::move(options));
+void Play(Object& object, Effect effect, Pose pose, TweenOptions options) {
+    auto plan = [pose = std::move(pose)](const Object&) { return pose; };
+    PlayerOf(object).Play(object, effect, std::move(plan), std::move(options));
 }
 
 /// A path of straight legs, which an overshooting ease follows past either end.
@@ -75,7 +76,7 @@ void MoveAlong(Object& object, std::vector<Vec2> path, TweenOptions options) {
             posed.SetWorldPosition(line.At(progress));
         };
     };
-    PlayerOf(object).Play(object, std::move(plan), std::move(options));
+    PlayerOf(object).Play(object, Effect::Sets, std::move(plan), std::move(options));
 }
 
 void MoveBy(Object& object, Vec2 worldOffset, TweenOptions options) {
@@ -84,7 +85,7 @@ void MoveBy(Object& object, Vec2 worldOffset, TweenOptions options) {
         const Vec2 offset = posed.parent()->ToWorld().Inverse().Along(worldOffset);
         posed.position += offset * (progress - std::exchange(done, progress));
     };
-    Play(object, pose, std::move(options));
+    Play(object, Effect::Adds, pose, std::move(options));
 }
 
 void ScaleTo(Object& object, Vec2 scale, TweenOptions options) {
@@ -104,7 +105,7 @@ void PunchScale(Object& object, Vec2 amount, TweenOptions options) {
         const float next = Wobble(progress);
         posed.scale += amount * (next - std::exchange(swell, next));
     };
-    Play(object, pose, std::move(options));
+    Play(object, Effect::Borrows, pose, std::move(options));
 }
 
 void Stop(Object& object, std::string_view name) {

@@ -7,7 +7,7 @@
 // A tween ends silently with its object, and waits while the object is inactive.
 //
 // Tweens on one object run side by side. Of two that set the same thing the later wins, but
-// `MoveBy` and `PunchScale` add to whatever else happens.
+// `MoveBy` and `PunchScale`, while they last, add to what the others do.
 #pragma once
 
 #include <functional>
@@ -48,7 +48,7 @@ void ScaleTo(Object& object, Vec2 scale, TweenOptions options);
 void RotateTo(Object& object, float degrees, TweenOptions options);
 void FadeTo(Object& object, float opacity, TweenOptions options);
 
-/// Swells by up to `amount` and wobbles back to the scale that it had.
+/// Swells by up to `amount` and wobbles back. Stopped, it springs back at once.
 void PunchScale(Object& object, Vec2 amount, TweenOptions options);
 
 /// Stops the object's tween of that name, or all of its tweens, where they are.

@@ -26,14 +26,16 @@ bool TweenPlayer::Entry::Is(const Object& owner, std::string_view name) const {
     return object.IfLiving() == &owner && (name.empty() || name == options.name);
 }
 
-void TweenPlayer::Play(Object& object, Plan plan, TweenOptions options) {
+void TweenPlayer::Play(Object& object, Effect effect, Plan plan, TweenOptions options) {
     if (!options.name.empty()) Stop(object, options.name);
-    entries_.push_back({object, std::move(plan), std::move(options)});
+    entries_.push_back({object, effect, std::move(plan), std::move(options)});
 }
 
 void TweenPlayer::Stop(const Object& object, std::string_view name) {
     for (Entry& entry : entries_) {
-        if (entry.Is(object, name)) entry.object = {};
+        if (!entry.Is(object, name)) continue;
+        if (entry.effect == Effect::Borrows) TakeOff(entry);
+        entry.object = {};
     }
 }
 
@@ -43,9 +45,19 @@ bool TweenPlayer::IsRunning(const Object& object, std::string_view name) const {
 }
 
 void TweenPlayer::OnAnimate() {
+    for (const Entry& entry : entries_) {
+        if (entry.effect != Effect::Sets && entry.object && entry.object->IsActive())
+            TakeOff(entry);
+    }
+
     // Tweens that are started from here on begin in the next frame.
-    auto next = entries_.begin();
-    for (std::size_t left = entries_.size(); left > 0; --left) Advance(*next++);
+    const std::size_t count = entries_.size();
+    for (const bool setters : {true, false}) {
+        auto entry = entries_.begin();
+        for (std::size_t i = 0; i < count; ++i, ++entry) {
+            if ((entry->effect == Effect::Sets) == setters) Advance(*entry);
+        }
+    }
 
     for (Entry& entry : entries_) {
         if (!entry.arrived || !entry.object.IfLiving()) continue;
@@ -53,6 +65,10 @@ void TweenPlayer::OnAnimate() {
         if (entry.options.onComplete) entry.options.onComplete();
     }
     entries_.remove_if([](const Entry& entry) { return !entry.object.IfLiving(); });
+}
+
+void TweenPlayer::TakeOff(const Entry& entry) {
+    if (entry.pose) entry.pose(*entry.object, 0);
 }
 
 void TweenPlayer::Advance(Entry& entry) {

@@ -16,7 +16,13 @@ public:
     /// Looks at the object as the tween begins, and returns how to pose it from then on.
     using Plan = std::function<Pose(const Object&)>;
 
-    void Play(Object& object, Plan plan, TweenOptions options);
+    enum class Effect {
+        Sets,
+        Adds,    ///< Its pose lies on top of the others', and progress 0 takes it off again.
+        Borrows  ///< Adds, and is also taken off when it is stopped.
+    };
+
+    void Play(Object& object, Effect effect, Plan plan, TweenOptions options);
     void Stop(const Object& object, std::string_view name);
     bool IsRunning(const Object& object, std::string_view name) const;
 
@@ -25,6 +31,7 @@ public:
 private:
     struct Entry {
         Handle<Object> object;  ///< Emptied to stop the tween.
+        Effect effect;
         Plan plan;
         TweenOptions options;
         Pose pose{};
@@ -35,6 +42,7 @@ private:
     };
 
     static void Advance(Entry& entry);
+    static void TakeOff(const Entry& entry);
 
     /// A list, because a tween's steps start more tweens.
     std::list<Entry> entries_;

@@ -31,6 +31,9 @@ class Http {
 public:
     virtual ~Http() = default;
 
+    /// The address of the game's server, as it was given at the start; empty for none.
+    virtual const std::string& server() const = 0;
+
     /// While this is false every request fails.
     virtual bool IsReachable() const = 0;
 

@@ -21,7 +21,8 @@ std::optional<Vec2> MeasurePng(std::string_view bytes) {
     return Vec2{BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4)};
 }
 
-/// Skips from segment to segment until the one that starts the frame.
+/// Skips from segment to segment until the one that starts the frame. It passes only the kinds
+/// that a decoder passes in the same way, so that no file can show the two different sizes.
 std::optional<Vec2> MeasureJpeg(std::string_view bytes) {
     std::size_t at = 2;
     while (at + 9 <= bytes.size() && bytes[at] == '\xff') {
@@ -29,25 +30,33 @@ std::optional<Vec2> MeasureJpeg(std::string_view bytes) {
         if (marker >= 0xc0 && marker <= 0xc2) {
             return Vec2{BigEndian(bytes, at + 7, 2), BigEndian(bytes, at + 5, 2)};
         }
-        const bool isPadding = marker == 0xff;
-        at += isPadding ? 1 : 2 + BigEndian(bytes, at + 2, 2);
+        const bool isTable = marker == 0xc4 || marker == 0xdb || marker == 0xdd;
+        const bool isRemark = (marker >= 0xe0 && marker <= 0xef) || marker == 0xfe;
+        if (!isTable && !isRemark) return {};
+        at += 2 + BigEndian(bytes, at + 2, 2);
     }
     return {};
+}
+
+bool HasItsEnd(std::string_view bytes) {
+    return bytes.rfind(Picture::IsPng(bytes) ? "IEND" : "\xff\xd9") != std::string_view::npos;
 }
 
 }  // namespace
 
 std::optional<Vec2> Picture::MeasureEncoded(std::string_view bytes) {
     std::optional<Vec2> size;
-    if (bytes.starts_with("\x89PNG\r\n\x1a\n")) size = MeasurePng(bytes);
+    if (IsPng(bytes)) size = MeasurePng(bytes);
     if (bytes.starts_with("\xff\xd8")) size = MeasureJpeg(bytes);
     const Rect sensible{Vec2{1}, Vec2{kLongestSide + 1}};
     return size && sensible.Contains(*size) ? size : std::nullopt;
 }
 
 Sprite Picture::FromEncoded(std::string name, std::string bytes) {
-    auto picture = std::make_shared<Picture>(std::move(name), Vec2{0}, nullptr);
-    return picture->Replace(std::move(bytes)) ? picture : nullptr;
+    const std::optional<Vec2> size = MeasureEncoded(bytes);
+    if (!size || !HasItsEnd(bytes)) return nullptr;
+    return std::make_shared<Picture>(std::move(name), *size,
+                                     [bytes = std::move(bytes)] { return bytes; });
 }
 
 Picture::Picture(std::string name, Vec2 size, Source source)
@@ -57,10 +66,9 @@ Picture::Picture(Bitmap bitmap)
     : size_(bitmap.width, bitmap.height), id_(NewId()), bitmap_(std::move(bitmap)) {}
 
 bool Picture::Replace(std::string bytes) {
-    const std::optional<Vec2> size = MeasureEncoded(bytes);
-    if (!size) return false;
-    *this = Picture(name_, *size, [bytes = std::move(bytes)] { return bytes; });
-    return true;
+    const Sprite fresh = FromEncoded(name_, std::move(bytes));
+    if (fresh) *this = Picture(name_, size_, std::move(fresh->source_));
+    return fresh != nullptr;
 }
 
 }  // namespace sugarvane

@@ -42,14 +42,16 @@ public:
     /// data, or for a picture with a side longer than `kLongestSide`.
     static std::optional<Vec2> MeasureEncoded(std::string_view bytes);
 
-    /// Null when `MeasureEncoded` rejects the bytes.
+    static bool IsPng(std::string_view bytes) { return bytes.starts_with("\x89PNG\r\n\x1a\n"); }
+
+    /// A pixel to a unit. Null when `MeasureEncoded` rejects the bytes, or they are cut short.
     static Sprite FromEncoded(std::string name, std::string bytes);
 
     Picture(std::string name, Vec2 size, Source source);
     explicit Picture(Bitmap bitmap);
 
-    /// Shows other bytes from now on, wherever this picture is used. False, and no change, when
-    /// `MeasureEncoded` rejects them.
+    /// Shows other bytes from now on, wherever this picture is used, at the size that it had.
+    /// False, and no change, when `FromEncoded` rejects them.
     bool Replace(std::string bytes);
 
     const std::string& name() const { return name_; }

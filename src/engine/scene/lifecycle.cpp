@@ -101,7 +101,7 @@ void Lifecycle::FreeCondemned(Scheduler& scheduler) {
     } while (parted < condemned_.size());
 
     for (const Handle<Object>& object : std::exchange(condemned_, {})) {
-        if (object) object->LeaveParent();
+        if (object && object->parent()) object->LeaveParent();
     }
 }
 

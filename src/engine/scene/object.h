@@ -90,7 +90,7 @@ public:
     Object& AddChild(std::string childName, const Blueprint& blueprint);
 
     /// Becomes the last child of `newParent`, unless that lies in this object's own branch.
-    void SetParent(Object& newParent, Keep keep = Keep::LocalPlacement);
+    void SetParent(Object& newParent, Keep keep);
 
     int SiblingIndex() const;
     void SetSiblingIndex(int index);

@@ -13,6 +13,9 @@
 // method of has been destroyed, so it may use `this` freely. Anything else that it needs across
 // a wait it holds by value or by `Handle`. For that reason a routine takes its parameters by
 // value and is never a capturing lambda.
+//
+// One trap: g++ 12 destroys a braced aggregate or a lambda twice when it is written inside a
+// `co_await` expression. If it owns anything (a string, a handle), give it a name first.
 #pragma once
 
 #include <coroutine>

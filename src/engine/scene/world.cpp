@@ -45,6 +45,12 @@ World::~World() {
     // The scene goes first, because its farewells may call on the managers that were kept.
     ClearOut(*sceneRoot_);
     ClearOut(*keptRoot_);
+    // Last of all the shared services, which live on the roots themselves.
+    for (Object* root : {sceneRoot_.get(), keptRoot_.get()}) {
+        root->MarkBranchEnding();
+        lifecycle_->Condemn(*root);
+    }
+    lifecycle_->FreeCondemned(*scheduler_);
     preferences_->Save();
 }
 

@@ -8,6 +8,9 @@
 namespace sugarvane {
 namespace {
 
+/// More than any box shows. A name from a server could otherwise take seconds to shape.
+constexpr std::size_t kMostBytesInABox = 2048;
+
 /// Glyphs are drawn between 1.4 and 2 times finer than the screen, which keeps them sharp at any
 /// fraction of a pixel. The few steps spare a window that is being resized from redrawing them.
 float GlyphDensity(float pixelsPerUnit) {
@@ -17,8 +20,15 @@ float GlyphDensity(float pixelsPerUnit) {
 }  // namespace
 
 TextOrder Text::OrderFor(Vec2 room, float pixelsPerUnit) const {
-    return {text,        style.font, style.size, style.outline,
-            style.align, style.wrap, room,       GlyphDensity(pixelsPerUnit)};
+    const bool isBounded = room.x > 0 && (room.y > 0 || !style.wrap);
+    return {.text = text.substr(0, isBounded ? kMostBytesInABox : text.size()),
+            .font = style.font,
+            .size = style.size,
+            .outline = style.outline,
+            .align = style.align,
+            .wrap = style.wrap,
+            .room = room,
+            .pixelsPerUnit = GlyphDensity(pixelsPerUnit)};
 }
 
 float Text::PreferredHeight() const {
