@@ -87,8 +87,9 @@ constexpr OptionRule kNowRule{
 void AddOption(CLI::App& parser, const OptionRule& rule, Options& options) {
     const auto readAll = [&rule, &options](const std::vector<std::string>& texts) {
         for (const std::string& text : texts) {
-            if (!rule.read(text, options))
+            if (!rule.read(text, options)) {
                 throw StartupError(fmt::format("{}: expected {}", rule.name, rule.expected));
+            }
         }
         return true;
     };

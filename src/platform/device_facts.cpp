@@ -17,8 +17,9 @@ constexpr std::size_t kIdLength = 32;
 std::string LoadOrMakeId(Storage& storage) {
     const FileContents file = storage.Read(kIdFile);
     std::string id = file.bytes.substr(0, file.bytes.find('\n'));
-    if (id.size() == kIdLength && id.find_first_not_of("0123456789abcdef") == std::string::npos)
+    if (id.size() == kIdLength && id.find_first_not_of("0123456789abcdef") == std::string::npos) {
         return id;
+    }
 
     // Never from the game's seed: two players with one seed are still two accounts.
     std::random_device entropy;

@@ -27,12 +27,14 @@ std::optional<DiskStorage> ExtraFolder(const fs::path& path) {
 Settings LoadSettings(const Storage& shipped, const std::optional<DiskStorage>& extra,
                       const Options& options) {
     const FileContents file = shipped.Read(Settings::kFileName);
-    if (!file)
+    if (!file) {
         throw StartupError(
             fmt::format("the game's files are missing from {}", ShippedFolder().string()));
+    }
     Settings settings(file.bytes);
-    if (extra && extra->Exists(Settings::kFileName))
+    if (extra && extra->Exists(Settings::kFileName)) {
         settings.OverrideFromFile(extra->Read(Settings::kFileName).bytes);
+    }
     for (const std::string& assignment : options.settings) settings.Override(assignment);
     return settings;
 }

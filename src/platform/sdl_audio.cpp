@@ -52,8 +52,9 @@ void SdlAudio::PlayEffect(std::string_view path) {
     const auto [entry, isNew] = effects_.try_emplace(std::string(path));
     auto& effect = entry->second;
     if (isNew) {
-        if (const auto bytes = resources_.LoadSound(path))
+        if (const auto bytes = resources_.LoadSound(path)) {
             effect.reset(Mix_LoadWAV_RW(ReaderOf(*bytes), /*freesrc=*/1));
+        }
         if (!effect) Log::Error("There is no playable sound \"{}\"", path);
     }
     if (effect) Mix_PlayChannel(kAllChannels, effect.get(), /*loops=*/0);

@@ -33,8 +33,10 @@ public:
         const Vec2 onScreen{Length(quad.place.xAxis), Length(quad.place.yAxis)};
         const Vec2 density = entry.pixels * quad.source.Size() / onScreen;
         std::size_t level = 0;
-        while (level + 1 < kLevels && std::min(density.x, density.y) > kDensest * float(1 << level))
+        while (level + 1 < kLevels &&
+               std::min(density.x, density.y) > kDensest * float(1 << level)) {
             ++level;
+        }
 
         const Vec2 share = entry.levels[level].usedShare;
         return {entry.levels[level].texture, {quad.source.low * share, quad.source.high * share}};

@@ -170,8 +170,9 @@ void Window::HandleInput(const SDL_Event& event, World& world) {
             const SDL_Keycode key = event.key.keysym.sym;
             if (key == SDLK_ESCAPE && !event.key.repeat) input.Feed({Kind::Back});
             if (key == SDLK_BACKSPACE) input.Feed({.kind = Kind::Text, .text = "\b"});
-            if (key == SDLK_RETURN || key == SDLK_KP_ENTER)
+            if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
                 input.Feed({.kind = Kind::Text, .text = "\n"});
+            }
             break;
         }
         default: break;

@@ -33,38 +33,27 @@ Curve Pop(float start, float seconds) {
 }
 
 Clip Entrance() {
+    // The rooster lands spinning: edge on, the biscuit is a line.
+    const Curve spin{{0.7f, 0}, {0.82f, -1, Ease::Out}, {1.05f, 1}, {1.35f, -1}, {1.8f, 1}};
     return {{{"Name", Scale, Pop(0.1f, 0.5f)},
              {"Name", Rotation, {{0.1f, -10}, {0.45f, 3}, {0.8f, 0}}},
              {"Vane", ScaleY, Pop(0.45f, 0.45f)},
              {"Vane/Rooster", ScaleY, Pop(0.7f, 0.4f)},
-             // It lands spinning: edge on, the biscuit is a line.
-             {"Vane/Rooster",
-              ScaleX,
-              {{0.7f, 0}, {0.82f, -1, Ease::Out}, {1.05f, 1}, {1.35f, -1}, {1.8f, 1}}},
+             {"Vane/Rooster", ScaleX, spin},
              {"Glitter", Opacity, {{0.6f, 0}, {1, 1}}}}};
 }
 
 /// A gust turns the rooster round, and another turns it back.
 Clip Breeze() {
-    return {.tracks = {{"Name", Scale, {{0, 1}, {1.5f, 1.02f}, {3, 1}, {4.5f, 1.02f}, {6, 1}}},
-                       {"Vane",
-                        Rotation,
-                        {{0, 0}, {1.4f, -1.2f}, {2.2f, 1.8f}, {4.2f, 0.6f}, {5, -1.8f}, {6, 0}}},
-                       {"Vane/Rooster",
-                        ScaleX,
-                        {{0, 1},
-                         {0.7f, 0.88f},
-                         {1.4f, 1},
-                         {2.1f, -1},
-                         {2.7f, -0.88f},
-                         {3.4f, -1},
-                         {4.2f, -1},
-                         {4.9f, 1},
-                         {5.4f, 0.92f},
-                         {6, 1}}},
-                       {"Vane/Rooster",
-                        Rotation,
-                        {{0, 0}, {1.4f, 2}, {2.3f, -3}, {4.2f, -1}, {5.1f, 3}, {6, 0}}}},
+    const Curve breath{{0, 1}, {1.5f, 1.02f}, {3, 1}, {4.5f, 1.02f}, {6, 1}};
+    const Curve sway{{0, 0}, {1.4f, -1.2f}, {2.2f, 1.8f}, {4.2f, 0.6f}, {5, -1.8f}, {6, 0}};
+    const Curve facing{{0, 1},     {0.7f, 0.88f}, {1.4f, 1}, {2.1f, -1},    {2.7f, -0.88f},
+                       {3.4f, -1}, {4.2f, -1},    {4.9f, 1}, {5.4f, 0.92f}, {6, 1}};
+    const Curve nod{{0, 0}, {1.4f, 2}, {2.3f, -3}, {4.2f, -1}, {5.1f, 3}, {6, 0}};
+    return {.tracks = {{"Name", Scale, breath},
+                       {"Vane", Rotation, sway},
+                       {"Vane/Rooster", ScaleX, facing},
+                       {"Vane/Rooster", Rotation, nod}},
             .loops = true};
 }
 
@@ -76,17 +65,14 @@ void AddCookie(Object& logo, const Cookie& cookie, float turn) {
     // Each bobs at a pace of its own, so that they never fall into step.
     const float beat = 0.6f + 0.07f * turn;
     const float lean = int(turn) % 2 == 0 ? 9 : -9;
+    const Curve rise{{0, 0}, {2 * beat, 20}, {4 * beat, 0}};
+    const Curve rock{{0, 0}, {beat, lean, Ease::Out}, {3 * beat, -lean}, {4 * beat, 0, Ease::In}};
+
     Animator& animator = place.Add<Animator>();
     animator.initialState = "Appear";
     animator.AddState("Appear", {{{"Picture", Scale, Pop(0.6f + 0.09f * turn, 0.4f)}}}, "Bob");
     animator.AddState(
-        "Bob",
-        {.tracks =
-             {{"Picture", Y, {{0, 0}, {2 * beat, 20}, {4 * beat, 0}}},
-              {"Picture",
-               Rotation,
-               {{0, 0}, {beat, lean, Ease::Out}, {3 * beat, -lean}, {4 * beat, 0, Ease::In}}}},
-         .loops = true});
+        "Bob", {.tracks = {{"Picture", Y, rise}, {"Picture", Rotation, rock}}, .loops = true});
 }
 
 ParticleStyle Glitter(Resources& resources) {

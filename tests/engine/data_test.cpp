@@ -68,8 +68,9 @@ TEST_F(PreferencesTest, EachDamagedFileIsKeptAside) {
 TEST(SettingsTest, AnOverrideMustHaveTheShippedType) {
     Settings settings(R"({"hint": true, "coins": 5, "swapTime": 0.2, "key": "", "rewards": [1]})");
     settings.OverrideFromFile(R"({"hint": false, "coins": 6})");
-    for (const char* good : {"coins=-7", "swapTime=1", "key=12=3", "rewards=[5,10]"})
+    for (const char* good : {"coins=-7", "swapTime=1", "key=12=3", "rewards=[5,10]"}) {
         settings.Override(good);
+    }
 
     for (const std::string bad :
          {"coins=1.5", "coins=99999999999", "coins=", "hint=1", "swapTime=1e99", "swapTime=fast",

@@ -17,8 +17,9 @@ constexpr std::uint32_t kBlue = 0xff0000ff;
 /// One world unit square: red, with a blue band of 10 along its top and its left.
 Sprite Tile() {
     Bitmap bitmap = BlankBitmap({100, 100});
-    for (std::size_t i = 0; i < bitmap.pixels.size(); ++i)
+    for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) {
         bitmap.pixels[i] = i < 1000 || i % 100 < 10 ? kBlue : kRed;
+    }
     return std::make_shared<Picture>(bitmap);
 }
 
@@ -36,8 +37,9 @@ protected:
     void TakePicture() { picture = game.TakePicture(); }
 
     std::string BackToFront() {
-        for (const VisibleView& seen : ListVisible(world))
+        for (const VisibleView& seen : ListVisible(world)) {
             events.push_back(seen.view->object().name);
+        }
         return Happened();
     }
 

@@ -70,8 +70,9 @@ protected:
         std::optional<std::int64_t> endedIn;
         body->report = [&](const std::string& deed) {
             // A scene change waits for the next frame; a destruction waits for nothing.
-            if (endedIn && (ending != Ending::SceneChange || world.frame() > *endedIn))
+            if (endedIn && (ending != Ending::SceneChange || world.frame() > *endedIn)) {
                 events.push_back(deed);
+            }
             if (endedIn || deed != GetParam() || world.frame() < from) return;
             endedIn = world.frame();
             if (ending == Ending::Itself) body->object().Destroy();
@@ -89,8 +90,9 @@ protected:
 };
 
 TEST_P(EndingTest, NothingRunsAfterwards) {
-    for (const Ending ending : {Ending::Itself, Ending::ItsParent, Ending::SceneChange})
+    for (const Ending ending : {Ending::Itself, Ending::ItsParent, Ending::SceneChange}) {
         Try(ending);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(From, EndingTest,

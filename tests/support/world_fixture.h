@@ -28,8 +28,9 @@ protected:
     /// Takes the events so far, as one line.
     std::string Happened() {
         std::string line;
-        for (const std::string& event : std::exchange(events, {}))
+        for (const std::string& event : std::exchange(events, {})) {
             line += (line.empty() ? "" : " ") + event;
+        }
         return line;
     }
 

@@ -80,8 +80,9 @@ TEST_F(DriveTest, AFailureSaysWhyAndTheScriptGoesOn) {
         {"drag 1 2 3", "expected: drag"},
         {"until", "expected: until"},
         {"shot /nowhere/picture.png", "cannot write"}};
-    for (const auto& [command, error] : cases)
+    for (const auto& [command, error] : cases) {
         EXPECT_THAT(Drive(command).value("error", ""), HasSubstr(error)) << command;
+    }
 
     EXPECT_EQ(Drive("jump\ntap BtnSettings")["ok"], true);
     EXPECT_FALSE(succeeded);

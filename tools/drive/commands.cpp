@@ -151,8 +151,9 @@ void RunCommand(Session& session, std::string_view line, Answer& answer) {
     const std::size_t start = std::min(line.find_first_not_of(" \t", name.size()), line.size());
 
     const Command* command = std::ranges::find(kCommands, name, &Command::name);
-    if (command == std::end(kCommands))
+    if (command == std::end(kCommands)) {
         throw CommandFailed(fmt::format("there is no command \"{}\"", name));
+    }
     try {
         command->run(session, line.substr(start), answer);
     } catch (const BadArguments&) {

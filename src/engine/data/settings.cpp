@@ -45,8 +45,9 @@ std::optional<Value> ToValue(const json& value) {
 Value Replacement(std::string_view name, const Value& shipped, const json& given) {
     if (std::holds_alternative<float>(shipped) && IsInt(given)) return given.get<float>();
     std::optional<Value> value = ToValue(given);
-    if (!value || value->index() != shipped.index())
+    if (!value || value->index() != shipped.index()) {
         throw Mistake(name, kTypeNames[shipped.index()]);
+    }
     return std::move(*value);
 }
 

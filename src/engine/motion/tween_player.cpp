@@ -46,8 +46,9 @@ bool TweenPlayer::IsRunning(const Object& object, std::string_view name) const {
 
 void TweenPlayer::OnAnimate() {
     for (const Entry& entry : entries_) {
-        if (entry.effect != Effect::Sets && entry.object && entry.object->IsActive())
+        if (entry.effect != Effect::Sets && entry.object && entry.object->IsActive()) {
             TakeOff(entry);
+        }
     }
 
     // Tweens that are started from here on begin in the next frame.

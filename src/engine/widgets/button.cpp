@@ -14,15 +14,17 @@ constexpr const char* kSinking = "Sinking";
 void Button::OnPointerDown(Vec2 /*point*/) {
     pressAccepted_ = interactable;
     if (!pressAccepted_) return;
-    if (face)
+    if (face) {
         Tween::ScaleTo(*face, kSunkScale, {.seconds = 0.06f, .ease = Ease::Out, .name = kSinking});
+    }
     onPress.Emit();
 }
 
 void Button::OnPointerUp() {
     if (!pressAccepted_) return;
-    if (face)
+    if (face) {
         Tween::ScaleTo(*face, Vec2{1}, {.seconds = 0.2f, .ease = Ease::OutBack, .name = kSinking});
+    }
     onRelease.Emit();
 }
 

@@ -64,8 +64,9 @@ void PointerRouter::Travel() {
         EndPress(/*clicked=*/false);
     }
     const Vec2 step = point - std::exchange(lastPoint_, point);
-    if (grabbed->IsRunning())
+    if (grabbed->IsRunning()) {
         grabbed->OnDrag(grabbed_.fromScreen * point, grabbed_.fromScreen.Along(step));
+    }
 }
 
 void PointerRouter::Release() {

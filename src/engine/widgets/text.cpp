@@ -58,8 +58,9 @@ void Text::Draw(Painter& painter) const {
         for (const Glyph& glyph : block_.glyphs) {
             const Rect box{top + Vec2{glyph.box.low.x, -glyph.box.high.y},
                            top + Vec2{glyph.box.high.x, -glyph.box.low.y}};
-            if (glyph.*layer)
+            if (glyph.*layer) {
                 painter.Draw({.picture = (glyph.*layer).get(), .box = box, .tint = tint});
+            }
         }
     };
     if (style.drop > 0) drawLayer(&Glyph::outline, style.outlineColor, style.drop);
