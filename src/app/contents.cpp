@@ -1,5 +1,6 @@
 #include "app/contents.h"
 
+#include "app/managers.h"
 #include "screens/splash_scene.h"
 
 namespace sugarvane {
@@ -7,7 +8,10 @@ namespace sugarvane {
 Catalog GameContents() {
     Catalog catalog;
     catalog.firstScene = kSplashScene;
-    catalog.scenes[kSplashScene] = BuildSplashScene;
+    catalog.scenes[kSplashScene] = [](Object& scene) {
+        AddManagers(scene);
+        BuildSplashScene(scene);
+    };
     return catalog;
 }
 

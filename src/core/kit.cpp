@@ -2,9 +2,9 @@
 
 #include <array>
 
+#include "core/popups/animated_button.h"
 #include "engine/data/resources.h"
 #include "engine/scene/world.h"
-#include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/layout.h"
@@ -51,10 +51,14 @@ Object& AddSliced(Object& parent, std::string name, Vec2 position, Vec2 size, st
     return object;
 }
 
+bool Scrolls(const Object& object) {
+    return object.Get<ScrollView>() || (object.parent() && Scrolls(*object.parent()));
+}
+
 Button& AddBareButton(Object& parent, std::string name, Vec2 position, Vec2 size, Sprite art,
                       float ends) {
     Object& object = parent.AddChild(std::move(name)).At(position).Sized(size);
-    Button& button = object.Add<Button>();
+    Button& button = Scrolls(parent) ? object.Add<Button>() : object.Add<AnimatedButton>();
     button.face = object.AddChild("Face").Stretched();
     Dress(*button.face, std::move(art), {ends, 0});
     return button;

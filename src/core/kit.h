@@ -2,7 +2,8 @@
 //
 // Each function adds a named child to `parent` and returns the part that code will talk to.
 // Positions are canvas units from the middle of the parent, y upwards; to anchor a piece
-// elsewhere, call `At` on its object.
+// elsewhere, call `At` on its object. Buttons are `AnimatedButton`s, except inside a scroll view:
+// there a press may be the start of a drag, so they wait for the finger to lift.
 //
 //     Object& panel = Kit::AddPanel(popup, "Panel", {0, 0}, {600, 700});
 //     Kit::AddRibbon(panel, "Title", "Level 12");

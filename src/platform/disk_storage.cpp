@@ -48,7 +48,8 @@ void SynchroniseFolder(const fs::path& folder) {
 
 std::optional<fs::path> DiskStorage::PathOf(std::string_view name) const {
     const fs::path relative(name);
-    if (name.empty() || name.find('\0') != std::string_view::npos || relative.is_absolute() ||
+    if (name.empty() || relative.lexically_normal() == "." ||
+        name.find('\0') != std::string_view::npos || relative.is_absolute() ||
         std::ranges::find(relative, "..") != relative.end()) {
         return {};
     }
@@ -58,6 +59,12 @@ std::optional<fs::path> DiskStorage::PathOf(std::string_view name) const {
 bool DiskStorage::Exists(std::string_view name) const {
     const std::optional<fs::path> path = PathOf(name);
     return path && IsPresent(*path);
+}
+
+bool DiskStorage::IsFolder(std::string_view name) const {
+    const std::optional<fs::path> path = PathOf(name);
+    std::error_code ignored;
+    return path && fs::is_directory(*path, ignored);
 }
 
 FileContents DiskStorage::Read(std::string_view name, std::size_t limit) const {
@@ -100,6 +107,15 @@ bool DiskStorage::Write(std::string_view name, std::string_view bytes) {
     }
     SynchroniseFolder(path->parent_path());
     return true;
+}
+
+bool DiskStorage::Remove(std::string_view name) {
+    const std::optional<fs::path> path = PathOf(name);
+    if (!path) return false;
+    std::error_code error;
+    fs::remove_all(*path, error);
+    if (error) Log::Error("Cannot remove {}: {}", path->string(), error.message());
+    return !error;
 }
 
 bool DiskStorage::KeepAside(std::string_view name) {

@@ -13,8 +13,10 @@ public:
     explicit DiskStorage(std::filesystem::path root) : root_(std::move(root)) {}
 
     bool Exists(std::string_view name) const override;
+    bool IsFolder(std::string_view name) const override;
     FileContents Read(std::string_view name, std::size_t limit = SIZE_MAX) const override;
     bool Write(std::string_view name, std::string_view bytes) override;
+    bool Remove(std::string_view name) override;
     bool KeepAside(std::string_view name) override;
 
 private:

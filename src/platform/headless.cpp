@@ -10,8 +10,8 @@ namespace sugarvane {
 Headless::Headless(const Catalog& catalog, const Options& options)
     : machine_(options),
       start_(options.now.value_or(SystemTime())),
-      world_(machine_.SetUp(catalog, *this, *this, *this, options.size.value_or(Vec2{720, 1280}))) {
-}
+      world_(
+          machine_.SetUp(catalog, audio_, *this, *this, options.size.value_or(Vec2{720, 1280}))) {}
 
 void Headless::Step() {
     if (machine_.http().IsBusy()) {

@@ -19,6 +19,7 @@ refuses '--resources: expected a folder' drive --resources nowhere
 refuses '--set: expected NAME=VALUE' drive --set strAppName
 refuses 'setting colour: expected one of the names' drive --set strAppName=Sweet --set colour=red
 refuses 'setting httpTimeoutSeconds: expected a whole number' drive --set httpTimeoutSeconds=0
+refuses 'setting strKeyNumber: expected 32 decimal digits' drive --set strKeyNumber=1234
 touch a-file
 refuses 'cannot use the data folder' drive --data-dir a-file
 

@@ -19,7 +19,8 @@ const Vec2 kMiddle{360, 640};
 class WidgetTest : public WorldTest {
 protected:
     Button& AddButton(Object& parent, Vec2 size = {300, 100}) {
-        Button& button = Kit::AddButton(parent, "Button", {}, "Go", Kit::Flavour::Green, size);
+        Button& button = parent.AddChild("Button").Sized(size).Add<Button>();
+        button.face = button.object().AddChild("Face").Stretched().Add<Image>().object();
         button.onPress.Connect(canvas, [this] { events.push_back("press"); });
         button.onRelease.Connect(canvas, [this] { events.push_back("release"); });
         button.onClick.Connect(canvas, [this] { events.push_back("click"); });

@@ -2,10 +2,15 @@
 
 #include <array>
 
-#include "core/kit.h"
+#include "app/managers.h"
+#include "core/player/client_game_controller.h"
+#include "core/popups/popup_kit.h"
+#include "core/popups/popup_opener.h"
+#include "core/sound/audio_manager.h"
+#include "core/sound/background_music.h"
+#include "core/sound/switch_buttons.h"
 #include "engine/base/log.h"
 #include "engine/draw/canvas.h"
-#include "engine/ports/audio.h"
 #include "engine/scene/input.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
@@ -44,7 +49,7 @@ public:
 
     Button& Watch(Button& button) {
         button.onClick.Connect(*this, [this, name = button.object().name] {
-            world().audio().PlayEffect("sound/buttonClick");
+            AudioManager::instance->ButtonClickAudio();
             Report(name);
         });
         return button;
@@ -107,7 +112,38 @@ void AddPanel(Object& canvas, Gallery& gallery) {
         .onClick.Connect(gallery, [&gallery] { gallery.world().RequestQuit(); });
 }
 
+void BuildSwitchesPopup(Object& top) {
+    Popup& popup = Kit::MakePopup(top);
+    Object& panel = Kit::AddPanel(top, "Sheet", {0, 0}, {600, 800});
+    Kit::AddRibbon(panel, "Title", "Settings");
+    Kit::AddCloseButton(panel).onClick.Connect(popup, &Popup::Close);
+    SoundButton::AddTo(panel, "BtnSound", {-90, 210});
+    MusicButton::AddTo(panel, "BtnMusic", {90, 210});
+
+    Object& well = Kit::AddInset(panel, "Avatars", {0, -104}, {510, 420});
+    int place = 0;
+    for (const Sprite& avatar : ClientGameController::Instance->arrSpriteAvatarOffline) {
+        const Vec2 cell{place % 5 - 2, 1.5f - float(place / 5)};
+        well.AddChild(std::to_string(++place)).At(cell * 98.f).Sized(Vec2{88}).Add<Image>(avatar);
+    }
+}
+
+void BuildNotice(Object& top) {
+    Popup& popup = Kit::MakeNotice(top);
+    Object& panel = Kit::AddPanel(top, "Sheet", {0, 0}, {620, 280});
+    Kit::AddLabel(panel, "Words", {0, 26}, {500, 110}, "A gift is waiting\nfor you on the map!",
+                  Kit::Paragraph(40));
+    Kit::AddButton(panel, "BtnOk", {0, -120}, "Lovely").onClick.Connect(popup, &Popup::Closed);
+}
+
+void OpenWith(Object& button, const char* popup) {
+    auto& opener = button.Add<PopupOpener>(popup);
+    button.Get<Button>()->onClick.Connect(opener, [&opener] { opener.OpenPopup(false); });
+}
+
 void BuildGallery(Object& scene) {
+    AddManagers(scene);
+    BackgroundMusic::AddTo(scene, BackgroundMusic::kHomeTune);
     Object& canvas = scene.AddChild("Canvas");
     canvas.Add<Canvas>();
     Gallery& gallery = canvas.Add<Gallery>();
@@ -127,12 +163,18 @@ void BuildGallery(Object& scene) {
     }
     Kit::AddBadge(*bottom.Find("ranking"), "Badge", "3");
     Kit::AddBadge(*bottom.Find("gift"), "Badge", "24");
+
+    scene.AddChild(kPopupCanvas).Add<Canvas>().sortingOrder = 1;
+    OpenWith(*bottom.Find("friends"), "Switches");
+    OpenWith(*bottom.Find("gift"), "Notice");
 }
 
 }  // namespace
 
 Catalog GalleryContents() {
-    return {"Gallery", {{"Gallery", BuildGallery}}, {}};
+    return {"Gallery",
+            {{"Gallery", BuildGallery}},
+            {{"Switches", BuildSwitchesPopup}, {"Notice", BuildNotice}}};
 }
 
 }  // namespace sugarvane

@@ -9,9 +9,12 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "core/player/client_game_controller.h"
+#include "drive/describe_player.h"
 #include "drive/inspect.h"
 #include "drive/session.h"
 #include "engine/base/parse_number.h"
+#include "engine/base/strings.h"
 #include "platform/headless.h"
 
 namespace sugarvane {
@@ -34,10 +37,6 @@ std::vector<double> Numbers(std::string_view text) {
         numbers.push_back(*number);
     }
     return numbers;
-}
-
-std::string_view TrimEnd(std::string_view text) {
-    return text.substr(0, text.find_last_not_of(" \t") + 1);
 }
 
 std::int64_t FramesIn(double seconds) {
@@ -65,7 +64,7 @@ void Until(Session& session, std::string_view arguments, Answer&) {
 
     // A last number is the time limit, except where it ends a name: "Level 12", "Level 1 Step 2".
     if (const std::size_t gap = arguments.find_last_of(" \t"); gap != std::string_view::npos) {
-        const std::string_view front = TrimEnd(arguments.substr(0, gap));
+        const std::string_view front = Trim(arguments.substr(0, gap));
         const std::string_view wordBefore = front.substr(front.find_last_of(" /") + 1);
         const std::optional<double> seconds = ParseNumber<double>(arguments.substr(gap + 1));
         if (seconds && wordBefore != "Level" && wordBefore != "Step") {
@@ -127,6 +126,18 @@ void Shot(Session& session, std::string_view arguments, Answer&) {
     }
 }
 
+void Prefs(Session& session, std::string_view arguments, Answer& answer) {
+    if (!arguments.empty()) throw BadArguments{};
+    answer["prefs"] = DescribePreferences(session.world().preferences());
+}
+
+void Player(Session& session, std::string_view arguments, Answer& answer) {
+    if (!arguments.empty()) throw BadArguments{};
+    if (!ClientGameController::Instance) throw CommandFailed("there is no player yet");
+    answer.update(DescribePlayer(*ClientGameController::Instance->pMe));
+    Prefs(session, arguments, answer);
+}
+
 struct Command {
     std::string_view name;
     std::string_view usage;
@@ -142,6 +153,8 @@ constexpr Command kCommands[]{
     {"back", "back", Back},
     {"tree", "tree", Tree},
     {"shot", "shot FILE", Shot},
+    {"player", "player", Player},
+    {"prefs", "prefs", Prefs},
 };
 
 }  // namespace

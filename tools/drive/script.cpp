@@ -8,17 +8,12 @@
 
 #include "drive/commands.h"
 #include "drive/session.h"
+#include "engine/base/strings.h"
 #include "engine/data/preferences.h"
 #include "platform/headless.h"
 
 namespace sugarvane {
 namespace {
-
-std::string_view Trim(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r";
-    text.remove_prefix(std::min(text.find_first_not_of(kBlanks), text.size()));
-    return text.substr(0, text.find_last_not_of(kBlanks) + 1);
-}
 
 nlohmann::ordered_json Answer(Session& session, std::string_view command) {
     const World& world = session.world();

@@ -23,7 +23,9 @@ class Storage {
 public:
     virtual ~Storage() = default;
 
+    /// Something has this name, be it a file or a folder.
     virtual bool Exists(std::string_view name) const = 0;
+    virtual bool IsFolder(std::string_view name) const = 0;
 
     /// Reads the file, or only its first `limit` bytes.
     virtual FileContents Read(std::string_view name, std::size_t limit = SIZE_MAX) const = 0;
@@ -31,6 +33,9 @@ public:
     /// Replaces the file, whole and durably, making its folders. Whatever goes wrong (a full
     /// disk, a kill, a power cut), the file holds either all of the old bytes or all of the new.
     virtual bool Write(std::string_view name, std::string_view bytes) = 0;
+
+    /// Deletes a file, or a folder with everything in it. True when it is gone, or never was.
+    virtual bool Remove(std::string_view name) = 0;
 
     /// Renames a damaged file to a name of its own ("name.damaged", "name.damaged2"...), where
     /// nothing will overwrite it.

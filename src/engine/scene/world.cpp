@@ -137,8 +137,11 @@ Object* World::Instantiate(std::string_view path, Object* parent) {
         Log::Error("There is no template \"{}\"", path);
         return nullptr;
     }
-    std::string name = std::string(path.substr(path.rfind('/') + 1)) + "(Clone)";
-    return &(parent ? parent : sceneRoot_.get())->AddChild(std::move(name), entry->second);
+    return &(parent ? parent : sceneRoot_.get())->AddChild(InstanceName(path), entry->second);
+}
+
+std::string World::InstanceName(std::string_view path) {
+    return std::string(path.substr(path.rfind('/') + 1)) + "(Clone)";
 }
 
 Object* World::Find(std::string_view path) const {

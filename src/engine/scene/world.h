@@ -75,6 +75,9 @@ public:
 
     void SetScreenSize(Vec2 pixels) { setup_.screenSize = pixels; }
 
+    /// For a screen with a notch. In pixels from the top left.
+    void SetSafeArea(const Rect& pixels) { safeArea_ = pixels; }
+
     // ---- Scenes and objects.
 
     /// Replaces the scene at the start of the next frame.
@@ -92,6 +95,7 @@ public:
     /// after the path's last part: "WinPopup(Clone)". Null, with an error, when there is none.
     Object* Instantiate(std::string_view path, Object* parent = nullptr);
     bool HasTemplate(std::string_view path) const;
+    static std::string InstanceName(std::string_view path);
 
     /// The first active object whose path ends with `path` ("Board", "CoinBar/Bg"), or is the
     /// whole of it when that starts with "/".
@@ -122,6 +126,7 @@ public:
     // ---- Services.
 
     Vec2 screenSize() const { return setup_.screenSize; }
+    Rect safeArea() const { return safeArea_.value_or(Rect{Vec2{0}, screenSize()}); }
     Input& input() const { return *input_; }
     Preferences& preferences() const { return *preferences_; }
     Resources& resources() const { return setup_.resources; }
@@ -157,6 +162,7 @@ private:
     std::unique_ptr<Object> sceneRoot_;
     std::unique_ptr<Scheduler> scheduler_;
 
+    std::optional<Rect> safeArea_;
     std::string sceneName_;
     std::optional<std::string> nextScene_;
     std::int64_t frame_ = 0;

@@ -1,0 +1,43 @@
+#include "app/managers.h"
+
+#include <fmt/core.h>
+
+#include "core/player/client_game_controller.h"
+#include "core/player/game_data.h"
+#include "core/settings/configure.h"
+#include "core/settings/language_help.h"
+#include "core/sound/audio_manager.h"
+#include "core/sound/sound_switches.h"
+#include "engine/data/resources.h"
+#include "engine/scene/world.h"
+#include "online/server_game_controller.h"
+
+namespace sugarvane {
+namespace {
+
+std::vector<Sprite> BuiltInAvatars(Resources& resources) {
+    constexpr int kCount = 20;
+    std::vector<Sprite> avatars;
+    for (int number = 1; number <= kCount; ++number) {
+        avatars.push_back(resources.LoadSprite(fmt::format("art/avatars/{}", number)));
+    }
+    return avatars;
+}
+
+}  // namespace
+
+void AddManagers(Object& scene) {
+    World& world = scene.world();
+
+    // They are created, and then started, in this order: each may rely on those above it.
+    scene.AddChild("Configure").Add<Configure>(world.settings());
+    scene.AddChild("LanguageHelp").Add<LanguageHelp>();
+    scene.AddChild("InitialPlayerPrefs").Add<InitialPlayerPrefs>();
+    scene.AddChild("AudioManager").Add<AudioManager>();
+    scene.AddChild("ClientGameController").Add<ClientGameController>().arrSpriteAvatarOffline =
+        BuiltInAvatars(world.resources());
+    scene.AddChild("GameData").Add<GameData>();
+    scene.AddChild("ServerGameController").Add<ServerGameController>();
+}
+
+}  // namespace sugarvane

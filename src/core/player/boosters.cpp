@@ -1,0 +1,35 @@
+#include "core/player/boosters.h"
+
+#include <algorithm>
+
+#include "engine/base/strings.h"
+
+namespace sugarvane {
+
+std::string BoosterCounts::get_stringBoosterCurrentValue() {
+    std::string text;
+    for (const BoosterCountField& field : kBoosterCountFields) {
+        int& count = this->*field.count;
+        count = std::max(count, 0);
+        if (!text.empty()) text += 'v';
+        text += std::to_string(count);
+    }
+    return text;
+}
+
+void BoosterCounts::read_BoosterValueFromString(std::string_view text) {
+    if (text.empty()) return;
+    const std::vector<std::string_view> parts = Split(Trim(text, "v"), 'v');
+    const bool hasEight = parts.size() == kBoosterCountFields.size();
+
+    BoosterCounts counts;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const std::optional<int> count = ParseInteger(parts[i]);
+        // A doubled "v" makes one part too many, and counts as no more than that.
+        if (!count && (hasEight || !parts[i].empty())) return;
+        if (hasEight) counts.*kBoosterCountFields[i].count = *count;
+    }
+    *this = counts;
+}
+
+}  // namespace sugarvane

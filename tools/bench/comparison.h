@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sugarvane {
+
+/// A cost of the game, and its floor: the least that the same job could cost on this machine.
+struct Comparison {
+    struct Job {
+        std::string name;
+        std::function<void()> run;
+    };
+
+    Job cost;
+    Job floor;
+    std::optional<double> mostTimesTheFloor{};
+};
+
+/// Measures all the jobs in turns, so that a busy moment falls on costs and floors alike, and
+/// prints the medians side by side. It takes Google Benchmark's options, and gives the exit code.
+int MeasureAndPrint(const std::vector<Comparison>& comparisons, int argc, char** argv);
+
+}  // namespace sugarvane
