@@ -1,6 +1,7 @@
 #include "platform/disk_storage.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -71,8 +72,12 @@ FileContents DiskStorage::Read(std::string_view name, std::size_t limit) const {
     using Status = FileContents::Status;
     const std::optional<fs::path> path = PathOf(name);
     if (!path) return {};
-    const FileDescriptor file(open(path->c_str(), O_RDONLY | O_CLOEXEC));
+    const FileDescriptor file(open(path->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (!file && (errno == ENOENT || errno == ENOTDIR)) return {};
+    if (struct stat kind{}; file && fstat(file.get(), &kind) == 0 && !S_ISREG(kind.st_mode)) {
+        Log::Error("Cannot read {}: it is not a file", path->string());
+        return {Status::NotAFile, {}};
+    }
 
     std::string bytes;
     std::array<char, 64 * 1024> buffer;
@@ -98,7 +103,9 @@ bool DiskStorage::Write(std::string_view name, std::string_view bytes) {
     fs::create_directories(path->parent_path(), ignored);
 
     const std::string draft = path->string() + ".new";
-    FileDescriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    // Whatever has that name goes first: a link there would lead the write to another file.
+    unlink(draft.c_str());
+    FileDescriptor file(open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
     if (!file || !WriteAll(file, bytes) || fsync(file.get()) != 0 || !file.Close() ||
         std::rename(draft.c_str(), path->c_str()) != 0) {
         Failed("write", *path);
@@ -123,9 +130,12 @@ bool DiskStorage::KeepAside(std::string_view name) {
     if (!path) return false;
     std::string aside = path->string() + ".damaged";
     for (int number = 2; IsPresent(aside); ++number) {
+        if (std::error_code ignored; fs::equivalent(aside, *path, ignored)) return true;
         aside = fmt::format("{}.damaged{}", path->string(), number);
     }
-    if (std::rename(path->c_str(), aside.c_str()) != 0) return Failed("keep aside", *path);
+    if (link(path->c_str(), aside.c_str()) != 0 && std::rename(path->c_str(), aside.c_str()) != 0) {
+        return Failed("keep aside", *path);
+    }
     Log::Info("The damaged file is kept as {}", aside);
     return true;
 }

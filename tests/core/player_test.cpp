@@ -115,6 +115,7 @@ TEST_F(PlayerTest, TheActiveLevelStaysWithinTheGame) {
 }
 
 TEST_F(PlayerTest, WithoutArraysLevelsAreUnplayedAndTheFirstWinMakesThem) {
+    XMLParser(world()).DeleteDirectory(Configure::strXML_PathToSave);
     model().InitValue();
     EXPECT_EQ(data().GetLevelScore(1) + data().GetLevelStar(1) + model().GetTotalStar(), 0);
     data().SaveLevelStatistics(1, 100, 2);

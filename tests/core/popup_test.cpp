@@ -93,6 +93,21 @@ TEST_F(PopupTest, ClosingTwiceDoesNotBringThePopupBack) {
     EXPECT_EQ(FramesUntilAllAreGone(), 10);
 }
 
+TEST_F(PopupTest, ADoubleTapOnAButtonThatClosesItsPopupCountsOnce) {
+    Popup& popup = *OpenerOf("Popups/Pause").OpenPopup(false);
+    Listen(Kit::AddButton(popup.object(), "Btn", {}, "Pay"))
+        .onClick.Connect(popup, &Popup::CloseNoSound);
+    Play(30);
+    for (int tap = 0; tap < 3; ++tap) {
+        for (const auto kind : {InputEvent::Kind::Press, InputEvent::Kind::Release}) {
+            world.input().Feed({kind, kMiddle});
+            Play(2);
+        }
+    }
+    FramesUntilAllAreGone();
+    EXPECT_EQ(Happened(), "clicked");
+}
+
 TEST_F(PopupTest, TheDimmingIsNeverLeftBehind) {
     Object& popup = OpenerOf("Popups/Pause").OpenPopup(false)->object();
     popup.SetActive(false);

@@ -14,6 +14,17 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+/// Takes away the room on the disk (`RLIMIT_FSIZE`) or the right to open files (`RLIMIT_NOFILE`).
+void WithLimit(int resource, rlim_t limit, const std::function<void()>& run) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    getrlimit(resource, &before);
+    const rlimit tight{limit, before.rlim_max};
+    setrlimit(resource, &tight);
+    run();
+    setrlimit(resource, &before);
+}
+
 /// A player with a different value in every field, who has won 40 levels and skipped the 41st.
 class SaveFilesTest : public PlayerTest {
 protected:
@@ -158,6 +169,13 @@ TEST_F(SaveFilesTest, ADamagedUserFileLosesOnlyWhatCannotBeRead) {
         {"other XML", Become("<html/>"), everything},
         {"cut inside the coins", CutAt("50\""), fromTheCoins},
         {"wrong padding", WrongPadding, nothing},
+        {"through a text editor",
+         [](std::string bytes) { return "\uFEFF" + bytes.insert(64, "\r\n"); }, nothing},
+        {"plain and cut",
+         [](const std::string& bytes) {
+             return '\n' + *cipher().Decrypt(Edit("</U.*", "")(bytes));
+         },
+         nothing},
         {"no end tag", Edit("</UserData>", ""), nothing},
         {"coins no number", Edit("1250", "12x0"), [](UserData& left) { left.iCoin = 0; }},
         {"coins too many", Edit("1250", "9999999999"), [](UserData& left) { left.iCoin = 0; }},
@@ -194,6 +212,9 @@ TEST_F(SaveFilesTest, ADamagedLevelsFileLosesOnlyWhatCannotBeRead) {
         {"cut inside level 21", CutAt("21\" iStar"), slots(20, 39)},
         {"a spoilt block in level 11", SpoilAt("1011"), slots(10, 10)},
         {"wrong padding", WrongPadding, slots(2999, 2999)},
+        {"first letter spoilt", [](std::string bytes) { return bytes.replace(0, 1, "<"); },
+         [](LevelArrays&) {}},
+        {"level 3 runs into level 4", Edit("\n<Level iLevel=\"3\"", "\x01\x02"), slots(3, 3)},
         {"slot no number", Edit("iLevel=\"7\"", "iLevel=\"seven\""), slots(7, 7)},
         {"score no number", Edit("1005", "1e3"),
          [](LevelArrays& left) { left.arrLevelScore[4] = 0; }},
@@ -241,13 +262,7 @@ TEST_F(SaveFilesTest, DamagedBytesThatCannotBeMovedAsideAreNotWrittenOver) {
 }
 
 TEST_F(SaveFilesTest, AFailedWriteLeavesTheOldFileAndTheGameGoesOn) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    const rlimit full{100, before.rlim_max};
-    setrlimit(RLIMIT_FSIZE, &full);
-    data().SaveLevelStatistics(42, 5000, 3);
-    setrlimit(RLIMIT_FSIZE, &before);
+    WithLimit(RLIMIT_FSIZE, 100, [] { data().SaveLevelStatistics(42, 5000, 3); });
     EXPECT_EQ(data().GetLevelScore(42), 5000);
     EXPECT_THAT(log.complaints, Contains(AllOf(HasSubstr(kLevelsFile), HasSubstr("too large"))));
 
@@ -260,10 +275,42 @@ TEST_F(SaveFilesTest, AFailedWriteLeavesTheOldFileAndTheGameGoesOn) {
     EXPECT_TRUE(LevelArrays(me()) == levels);
 }
 
+TEST_F(SaveFilesTest, ARepairThatFailsIsTriedAgainInTheNextRun) {
+    const std::string path = PathOf(kUserFile);
+    const std::string damaged = WrongPadding(folder.Read(path));
+    folder.Write(path, damaged);
+    WithLimit(RLIMIT_FSIZE, 100, [this] { Restart(); });
+    Restart();
+    EXPECT_TRUE(UserData(me()) == user);
+    EXPECT_EQ(folder.Read(path + ".damaged"), damaged);
+    EXPECT_FALSE(fs::exists(folder.path() / (path + ".damaged2")));
+}
+
+TEST_F(SaveFilesTest, FilesThatWereNotLoadedAreNotReplaced) {
+    for (const bool triedToLoad : {false, true}) {
+        model().InitValue();
+        if (triedToLoad) WithLimit(RLIMIT_NOFILE, 0, [] { me().readUserDataAndLevel(); });
+        data().SavePlayerCoin(5);
+        data().SaveLevelStatistics(1, 9, 1);
+        Restart();
+        EXPECT_TRUE(UserData(me()) == user);
+        EXPECT_TRUE(LevelArrays(me()) == levels);
+    }
+}
+
+TEST_F(SaveFilesTest, AFolderInAFilesPlaceIsMovedAway) {
+    fs::remove(folder.path() / PathOf(kUserFile));
+    folder.Write(PathOf(kUserFile) + "/inside", "kept");
+    Restart();
+    EXPECT_EQ(data().GetLevelActive(), 41);
+    EXPECT_EQ(folder.Read(PathOf(kUserFile) + ".damaged/inside"), "kept");
+    EXPECT_THAT(PlainTextOf(kUserFile), HasSubstr("<Coin"));
+}
+
 TEST_F(SaveFilesTest, TheDeviceSettingsAreReadAndWrittenBackOrFallBack) {
     const std::tuple<const char*, int, int> cases[]{
         {R"(<D><Sound value="0"/><Music value="1"/></D>)", 0, 1},
-        {R"(<D><Sound value="off"/><Music value="0"/></D>)", 1, 0},
+        {R"(<D><Sound value="off"/><Music value="0"/></D>)", 1, 1},
         {"QUJD", 1, 1}};
     for (const auto& [text, sound, music] : cases) {
         folder.Write(PathOf(kDeviceFile), text);

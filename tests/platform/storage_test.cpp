@@ -1,4 +1,5 @@
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 
@@ -39,12 +40,18 @@ TEST_F(StorageTest, AWriteThatRunsOutOfRoomLeavesTheOldFileAndNoLitter) {
                 testing::ElementsAre(AllOf(HasSubstr("user.xml"), HasSubstr("too large"))));
 }
 
-TEST_F(StorageTest, TellsAMissingFileFromAnUnreadableOneAndStaysInItsFolder) {
+TEST_F(StorageTest, TellsAFileFromWhatIsNoneAndStaysInItsFolder) {
     const std::string large(200'000, 'x');
     storage.Write("folder/large", large);
     EXPECT_EQ(storage.Read("folder/large").bytes, large);
     EXPECT_EQ(storage.Read("missing").status, FileContents::Status::Missing);
-    EXPECT_EQ(storage.Read("folder").status, FileContents::Status::Unreadable);
+    EXPECT_EQ(storage.Read("folder").status, FileContents::Status::NotAFile);
+    mkfifo((folder.path() / "data/pipe").c_str(), 0600);
+    EXPECT_EQ(storage.Read("pipe").status, FileContents::Status::NotAFile);
+
+    std::filesystem::create_symlink("folder/large", folder.path() / "data/other.new");
+    EXPECT_TRUE(storage.Write("other", "small"));
+    EXPECT_EQ(storage.Read("folder/large").bytes, large);
 
     folder.Write("secret", "outside");
     const std::string names[]{"../secret", "folder/../../secret", folder.path() / "secret"};
@@ -52,6 +59,7 @@ TEST_F(StorageTest, TellsAMissingFileFromAnUnreadableOneAndStaysInItsFolder) {
         EXPECT_FALSE(storage.Read(name));
         EXPECT_FALSE(storage.Write(name, "overwritten"));
     }
+    for (const char* name : {".", "./", "..", "../secret"}) EXPECT_FALSE(storage.Remove(name));
     EXPECT_EQ(folder.Read("secret"), "outside");
 }
 

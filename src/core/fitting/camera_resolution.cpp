@@ -12,7 +12,7 @@ namespace {
 constexpr float kCanvasWidth = 720;
 
 struct Row {
-    float X;  ///< The screen's width divided by its height.
+    float X;  ///< The screen's width divided by its height: both `XMap` and `XPlay`.
 
     /// Half the height of the camera's view, in world units.
     float YMap, YPlay;

@@ -15,6 +15,7 @@ PlayerUserInfor::PlayerUserInfor(World& world)
       levelsFile_(world, Configure::strXML_UserLevelsScore),
       deviceFile_(world, Configure::strXML_DeviceSetting) {
     strImei_Id = world.device().facts().id;
+    deviceFile_.AllowOverwriting();
 }
 
 // ---- The two main files.
@@ -95,14 +96,18 @@ void PlayerUserInfor::set_BonusStatus(int level, int status) {
 
 // ---- "DeviceSetting.xml".
 
-int PlayerUserInfor::ReadSwitch(const char* name, int& value) {
-    if (!deviceFile_.Exists()) return value;
+PlayerUserInfor::Switches PlayerUserInfor::ReadSwitches() const {
     const std::optional<pugi::xml_document> document = deviceFile_.Parse();
-    if (!document || !ReadValue(document->document_element(), name, value)) {
-        Log::Warning("{} is damaged; its {} switch falls back to the default",
-                     Configure::strXML_DeviceSetting, name);
+    const pugi::xml_node root = document ? document->document_element() : pugi::xml_node();
+    Switches stored{};
+    if (ReadValue(root, "Sound", stored.sound) && ReadValue(root, "Music", stored.music)) {
+        return stored;
     }
-    return value;
+    if (deviceFile_.Exists()) {
+        Log::Warning("{} is damaged; it falls back to its defaults",
+                     Configure::strXML_DeviceSetting);
+    }
+    return {iSound, iMusic};
 }
 
 void PlayerUserInfor::save_MusicSoundSetting() {

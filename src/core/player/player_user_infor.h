@@ -42,6 +42,7 @@ public:
     /// be lost, they follow from the levels that were won.
     void readUserDataAndLevel();
 
+    /// These refuse to replace a file that has not been loaded.
     void save_UserDataToXml();
     void save_UserLevelToXml();  ///< Does nothing while there are no level arrays.
     void save_AllData_pMe();
@@ -62,15 +63,20 @@ public:
     int get_BonusStatus(int level) const;
     void set_BonusStatus(int level, int status);
 
-    // ---- "DeviceSetting.xml". A switch that cannot be read keeps its value.
+    // ---- "DeviceSetting.xml". When it is missing or damaged the switches keep their values.
 
-    int get_MusicSetting() { return ReadSwitch("Music", iMusic); }
-    int get_SoundSetting() { return ReadSwitch("Sound", iSound); }
+    int get_MusicSetting() { return iMusic = ReadSwitches().music; }
+    int get_SoundSetting() { return iSound = ReadSwitches().sound; }
     void save_MusicSoundSetting();
 
 private:
+    struct Switches {
+        int sound;
+        int music;
+    };
+
     void MakeUpForLostUserData();
-    int ReadSwitch(const char* name, int& value);
+    Switches ReadSwitches() const;
 
     SaveFile userFile_;
     SaveFile levelsFile_;

@@ -13,7 +13,7 @@ void AnimatedButton::Press() {
 
 Routine AnimatedButton::ClickShortly() {
     co_await Seconds{0.1f};
-    InvokeOnClickAction();
+    if (interactable) InvokeOnClickAction();
 }
 
 }  // namespace sugarvane

@@ -4,6 +4,7 @@
 #include "engine/motion/animator.h"
 #include "engine/motion/tween.h"
 #include "engine/scene/object.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 
 namespace sugarvane {
@@ -26,6 +27,7 @@ void Popup::Closed() {
 void Popup::Leave(const char* openState, const char* closingState, float seconds) {
     Animator* animator = object().Get<Animator>();
     if (animator && animator->state() == openState) animator->Play(closingState);
+    for (Button* button : object().GetAllInBranch<Button>()) button->interactable = false;
     RemoveBackground();
     object().DestroyAfter(seconds);
 }

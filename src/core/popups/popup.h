@@ -10,7 +10,8 @@ namespace sugarvane {
 inline constexpr const char* kPopupCanvas = "CanvasUIPopup";
 
 /// On the top object of every popup's template. It dims the screen behind the popup, keeps the
-/// pointer from what lies there, and takes the popup away when it is closed.
+/// pointer from what lies there, and takes the popup away when it is closed. From that moment its
+/// buttons are dead, so a double tap cannot pay or claim twice.
 ///
 /// The dimming is an object of its own, "PopupBackground", directly behind the popup. It is
 /// hidden with the popup and destroyed with it, however that comes about.

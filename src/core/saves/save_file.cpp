@@ -10,6 +10,7 @@ namespace sugarvane {
 namespace {
 
 using enum XMLParser::FileLocation;
+using Status = FileContents::Status;
 
 constexpr const char* kFolder = Configure::strXML_PathToSave;
 
@@ -17,7 +18,7 @@ constexpr const char* kFolder = Configure::strXML_PathToSave;
 
 bool SaveFile::Exists() const {
     // A folder that cannot be looked into just now may well hold the player's progress.
-    return world_.storage().Read(Path(), /*limit=*/0).status != FileContents::Status::Missing;
+    return world_.storage().Read(Path(), /*limit=*/0).status != Status::Missing;
 }
 
 std::optional<pugi::xml_document> SaveFile::Parse() const {
@@ -26,25 +27,34 @@ std::optional<pugi::xml_document> SaveFile::Parse() const {
 }
 
 bool SaveFile::Load(const Reader& read) {
-    if (!Exists()) {
-        Log::Warning("{} is missing; the rest of the progress is kept", name_);
-        return false;
-    }
+    standing_ = Standing::NotLoaded;
     if (const std::optional<pugi::xml_document> document = Parse()) {
-        if (read(document->document_element())) return true;
+        if (read(document->document_element())) {
+            standing_ = Standing::Replaceable;
+            return true;
+        }
     } else {
+        const Status status = world_.storage().Read(Path(), XMLParser::kLargestFile).status;
+        if (status == Status::Missing) Log::Warning("{} is missing", name_);
+        if (status == Status::Missing || status == Status::Unreadable) return false;
         read(XMLParser(world_).SalvageXML(name_, kFolder).document_element());
     }
     Log::Warning("{} is damaged; whatever could be read of it is kept", name_);
-    damagedFileInTheWay_ = !world_.storage().KeepAside(Path());
+    KeepAside();
     return false;
+}
+
+bool SaveFile::KeepAside() {
+    const bool kept = world_.storage().KeepAside(Path());
+    standing_ = kept ? Standing::Replaceable : Standing::DamagedAndInTheWay;
+    return kept;
 }
 
 void SaveFile::Save(const std::function<void(pugi::xml_node root)>& fill) {
     const std::optional<pugi::xml_document> document = PrepareToSave();
     if (!document) return;
     fill(document->document_element());
-    XMLParser(world_).SaveXMLToPath(*document, name_, kFolder, Configure::instance->bIsEncryp);
+    Write(XMLParser::ToText(*document));
 }
 
 void SaveFile::SaveElements(std::string elements) {
@@ -55,15 +65,22 @@ void SaveFile::SaveElements(std::string elements) {
     const std::string frame = XMLParser::ToText(*document);
     const std::size_t endTag = frame.rfind("</");
     elements.insert(0, frame, 0, endTag).append(frame, endTag);
-    XMLParser(world_).SaveText(std::move(elements), Path(), Configure::instance->bIsEncryp);
+    Write(std::move(elements));
+}
+
+void SaveFile::Write(std::string xml) {
+    if (XMLParser(world_).SaveText(std::move(xml), Path(), Configure::instance->bIsEncryp)) {
+        standing_ = Standing::Replaceable;
+    }
 }
 
 std::optional<pugi::xml_document> SaveFile::PrepareToSave() {
-    if (damagedFileInTheWay_ && Exists() && !world_.storage().KeepAside(Path())) {
-        Log::Error("Cannot write {}: the damaged file would be lost", name_);
+    const bool isFree = standing_ == Standing::Replaceable || !Exists() ||
+                        (standing_ == Standing::DamagedAndInTheWay && KeepAside());
+    if (!isFree) {
+        Log::Error("Cannot write {}: it holds progress that has not been loaded", name_);
         return {};
     }
-    damagedFileInTheWay_ = false;
 
     const std::string path =
         fmt::format("{}/{}", Configure::strXML_PathToRead, name_.substr(0, name_.rfind('.')));

@@ -10,8 +10,8 @@ namespace sugarvane {
 
 class World;
 
-/// One file of the save folder, and the rule that keeps it safe: bytes that could not be read
-/// are never written over.
+/// One file of the save folder, and the rule that keeps it safe: a file is replaced only when
+/// this run has loaded it, has written it, or has kept its damaged bytes aside.
 class SaveFile {
 public:
     /// The file's template has its name, less the ".xml", in the resource folder of templates.
@@ -20,6 +20,9 @@ public:
     /// False only when it is certain that there is no such file.
     bool Exists() const;
 
+    /// Lifts the rule, for a file that holds nothing worth keeping.
+    void AllowOverwriting() { standing_ = Standing::Replaceable; }
+
     /// Nothing when it is missing or damaged.
     std::optional<pugi::xml_document> Parse() const;
 
@@ -27,7 +30,8 @@ public:
     using Reader = std::function<bool(pugi::xml_node root)>;
 
     /// Has the file read, once. Of a damaged one the reader gets the elements that are left, and
-    /// the file is then kept aside under another name. True when the file was there and sound.
+    /// the file is then kept aside under another name. One that cannot be opened is left alone
+    /// for the whole run. True when the file was there and sound.
     bool Load(const Reader& read);
 
     /// Has the template filled, and replaces the file with it. A failure is logged, and leaves
@@ -39,14 +43,18 @@ public:
     void SaveElements(std::string elements);
 
 private:
+    enum class Standing { NotLoaded, DamagedAndInTheWay, Replaceable };
+
     /// The template, or nothing when the file must not or cannot be written.
     std::optional<pugi::xml_document> PrepareToSave();
 
+    void Write(std::string xml);
+    bool KeepAside();
     std::string Path() const;
 
     World& world_;
     std::string name_;
-    bool damagedFileInTheWay_ = false;
+    Standing standing_ = Standing::NotLoaded;
 };
 
 }  // namespace sugarvane

@@ -30,6 +30,32 @@ std::optional<pugi::xml_document> Parse(std::string_view text) {
     return document;
 }
 
+/// Appends each childless element of a broken text to `root`, and says how many there were.
+int GatherElements(std::string_view text, pugi::xml_node root) {
+    int count = 0;
+    // No value holds a bare "<", so each piece is one element and whatever follows it. A name may
+    // hold "/>", though, and so may what follows.
+    for (const std::string_view piece : Split(text, '<')) {
+        for (const std::size_t end : {piece.find("/>"), piece.rfind("/>")}) {
+            if (end == std::string_view::npos) break;
+            if (const auto element = Parse(fmt::format("<{}/>", piece.substr(0, end)))) {
+                root.append_copy(element->document_element());
+                ++count;
+                break;
+            }
+        }
+    }
+    return count;
+}
+
+/// Without the byte order mark and the line ends that a text editor may have added.
+std::string Unedited(std::string text) {
+    constexpr std::string_view kByteOrderMark = "\uFEFF";
+    if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+    std::erase_if(text, [](char letter) { return letter == '\r' || letter == '\n'; });
+    return text;
+}
+
 }  // namespace
 
 XMLParser::XMLParser(Storage& storage, const Resources& resources, DataEncryptor cipher)
@@ -53,27 +79,26 @@ std::optional<pugi::xml_document> XMLParser::ParseXML(std::string_view path, Fil
 }
 
 std::optional<std::string> XMLParser::ReadStored(std::string_view path, bool isEncrypted) const {
-    FileContents file = storage_.Read(path);
+    FileContents file = storage_.Read(path, kLargestFile);
     if (!file) return {};
     return isEncrypted ? cipher_.Decrypt(file.bytes) : std::move(file.bytes);
 }
 
 pugi::xml_document XMLParser::SalvageXML(std::string_view fileName,
                                          std::string_view directoryName) const {
-    std::string text = storage_.Read(PathOf(fileName, directoryName)).bytes;
-    if (!text.starts_with('<')) text = cipher_.Salvage(text);
+    const std::string bytes = storage_.Read(PathOf(fileName, directoryName), kLargestFile).bytes;
 
-    // No value holds a bare "<", so each piece is one element and whatever follows it.
-    pugi::xml_document salvage;
-    pugi::xml_node root = salvage.append_child("Salvage");
-    for (const std::string_view piece : Split(text, '<')) {
-        const std::size_t end = piece.rfind("/>");
-        if (end == std::string_view::npos) continue;
-        if (const auto element = Parse(fmt::format("<{}/>", piece.substr(0, end)))) {
-            root.append_copy(element->document_element());
-        }
+    // A damaged file does not say whether it was enciphered: the reading that finds most holds.
+    pugi::xml_document best;
+    int most = -1;
+    for (const auto& text : {bytes, cipher_.Salvage(bytes), cipher_.Salvage(Unedited(bytes))}) {
+        pugi::xml_document salvage;
+        const int count = GatherElements(text, salvage.append_child("Salvage"));
+        if (count <= most) continue;
+        most = count;
+        best = std::move(salvage);
     }
-    return salvage;
+    return best;
 }
 
 std::string XMLParser::ToText(pugi::xml_node node) {

@@ -27,6 +27,9 @@ public:
     /// The name of `PersistantDirectory::None`. For `ParseXML` it is the storage's own top.
     static constexpr std::string_view kNone = "None";
 
+    /// In bytes. No more of a stored file is read; the fullest save is a fiftieth of it.
+    static constexpr std::size_t kLargestFile = 16 << 20;
+
     XMLParser(Storage& storage, const Resources& resources, DataEncryptor cipher);
 
     /// With the key of `Configure`.

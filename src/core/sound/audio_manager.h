@@ -15,7 +15,8 @@ class AudioManager final : public Component, public AudioClips {
 public:
     static inline thread_local Handle<AudioManager> instance;
 
-    /// Says whether a won level is playing out its spare moves by itself. The board supplies it.
+    /// Says whether a won level is playing out its spare moves by itself. The board supplies it,
+    /// holding itself by a `Handle`, since this manager outlives it.
     std::function<bool()> boardIsAutoPlaying;
 
     void OnCreate() override;

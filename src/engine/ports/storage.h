@@ -9,7 +9,12 @@ namespace sugarvane {
 
 /// What came of reading a file.
 struct FileContents {
-    enum class Status { Read, Missing, Unreadable };
+    enum class Status {
+        Read,
+        Missing,
+        NotAFile,   ///< A folder, a pipe or a device has the name.
+        Unreadable  ///< It may well be sound: the permissions or the disk are in the way.
+    };
 
     Status status = Status::Missing;
     std::string bytes;
@@ -37,8 +42,9 @@ public:
     /// Deletes a file, or a folder with everything in it. True when it is gone, or never was.
     virtual bool Remove(std::string_view name) = 0;
 
-    /// Renames a damaged file to a name of its own ("name.damaged", "name.damaged2"...), where
-    /// nothing will overwrite it.
+    /// Gives a damaged file a name of its own ("name.damaged", "name.damaged2"...), where nothing
+    /// will overwrite it. Where the disk allows, it also keeps its old name until `Write` replaces
+    /// it, so a repair that fails can be tried again in the next run.
     virtual bool KeepAside(std::string_view name) = 0;
 };
 

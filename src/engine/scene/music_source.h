@@ -6,7 +6,7 @@
 
 namespace sugarvane {
 
-/// Loops a tune for as long as it runs. Of two sources the later one is heard.
+/// Loops a tune, until it stops running or another source is enabled.
 ///
 /// When one scene's source gives way to the next scene's and the tune is the same, the tune
 /// plays on and does not start over.
