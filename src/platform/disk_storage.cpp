@@ -100,7 +100,7 @@ bool DiskStorage::Write(std::string_view name, std::string_view bytes) {
     }
     // Should this fail, opening the file fails too and says why.
     std::error_code ignored;
-    fs::create_directories(path->parent_path(), ignored);
+    const bool madeFolders = fs::create_directories(path->parent_path(), ignored);
 
     const std::string draft = path->string() + ".new";
     // Whatever has that name goes first: a link there would lead the write to another file.
@@ -112,7 +112,11 @@ bool DiskStorage::Write(std::string_view name, std::string_view bytes) {
         unlink(draft.c_str());
         return false;
     }
-    SynchroniseFolder(path->parent_path());
+    // A folder made just now is on the disk only once the folder that holds it is, and so on up.
+    for (fs::path folder = path->parent_path();; folder = folder.parent_path()) {
+        SynchroniseFolder(folder);
+        if (!madeFolders || !folder.has_relative_path()) break;
+    }
     return true;
 }
 

@@ -20,7 +20,7 @@ TEST(BoosterStringTest, IsTakenWholeOrNotAtAll) {
                                                       {"v1v2v3v4v5v6v7v8v", "1v2v3v4v5v6v7v8"},
                                                       {"-3v5v0v0v0v0v0v+1", "0v5v0v0v0v0v0v1"},
                                                       {"1v2v3", kNone},
-                                                      {"1v2vv3v4v5v6v7v8", kNone},
+                                                      {"1v2vv3v4v5v6v7v8", kBefore},
                                                       {"", kBefore},
                                                       {"1v2v3v4v5v6v7vx", kBefore},
                                                       {"1v2v3vv5v6v7v8", kBefore},

@@ -298,6 +298,16 @@ TEST_F(SaveFilesTest, FilesThatWereNotLoadedAreNotReplaced) {
     }
 }
 
+TEST_F(SaveFilesTest, LostUserDataIsNotGuessedFromLevelsThatCannotBeRead) {
+    fs::remove(folder.path() / PathOf(kUserFile));
+    model().InitValue();
+    WithLimit(RLIMIT_NOFILE, 0, [] { me().readUserDataAndLevel(); });
+    data().SavePlayerCoin(5);
+    Restart();
+    EXPECT_EQ(data().GetLevelActive(), 41);
+    EXPECT_TRUE(LevelArrays(me()) == levels);
+}
+
 TEST_F(SaveFilesTest, AFolderInAFilesPlaceIsMovedAway) {
     fs::remove(folder.path() / PathOf(kUserFile));
     folder.Write(PathOf(kUserFile) + "/inside", "kept");

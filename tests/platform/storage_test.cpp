@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <csignal>
+#include <cstdlib>
 
 #include <gmock/gmock.h>
 
@@ -69,6 +70,26 @@ TEST_F(StorageTest, ADamagedDeviceIdIsKeptAsideAndReplacedOnce) {
     EXPECT_EQ(id.size(), 32u);
     EXPECT_EQ(GatherDeviceFacts(storage, "").id, id);
     EXPECT_EQ(storage.Read("device-id.damaged").bytes, "0123");
+}
+
+TEST_F(StorageTest, TheDeviceLanguageIsTheOneGivenOrElseTheLocales) {
+    struct Case {
+        const char* all;
+        const char* lang;
+        const char* given;
+        const char* language;
+    };
+    const Case cases[]{{"", "fr_FR.UTF-8", "", "fr_FR"}, {"", "sr_RS@latin", "", "sr_RS"},
+                       {"", "C.UTF-8", "", ""},          {"POSIX", "de_DE", "", ""},
+                       {"pt_BR", "de_DE", "", "pt_BR"},  {"pt_BR", "de_DE", "ja", "ja"}};
+    for (const auto& [all, lang, given, language] : cases) {
+        setenv("LC_ALL", all, 1);
+        setenv("LANG", lang, 1);
+        unsetenv("LC_MESSAGES");
+        EXPECT_EQ(GatherDeviceFacts(storage, given).language, language) << all << ' ' << lang;
+    }
+    unsetenv("LC_ALL");
+    unsetenv("LANG");
 }
 
 }  // namespace

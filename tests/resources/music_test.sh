@@ -7,7 +7,7 @@ for name in home play; do
   [ "$(sox --info -s tune.wav)" -ge $((60 * 44100)) ] || fail "$name is shorter than a minute"
 
   peak=$(sox tune.wav -n stats 2>&1 | awk '/^Pk lev dB/ { print $4 }')
-  awk "BEGIN { exit !($peak <= -11) }" || fail "$name peaks at $peak dB"
+  awk "BEGIN { exit !($peak <= -16) }" || fail "$name peaks at $peak dB"
 
   # The last 64 samples and then the first 64, as a player meets them. A tune that was not wrapped
   # round begins with a longer silence than that.

@@ -24,9 +24,9 @@ void BoosterCounts::read_BoosterValueFromString(std::string_view text) {
 
     BoosterCounts counts;
     for (std::size_t i = 0; i < parts.size(); ++i) {
+        // A part that is no number, an empty one too, says the text is not a count at all.
         const std::optional<int> count = ParseInteger(parts[i]);
-        // A doubled "v" makes one part too many, and counts as no more than that.
-        if (!count && (hasEight || !parts[i].empty())) return;
+        if (!count) return;
         if (hasEight) counts.*kBoosterCountFields[i].count = *count;
     }
     *this = counts;

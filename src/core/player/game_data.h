@@ -17,7 +17,8 @@ enum class ShowType { GET_REWARD, BOUGHT_PACK };
 /// The one door to the local player's progress. Levels are counted from 1. Every change is on
 /// the disk when its call returns; should that fail, it is logged and the game goes on.
 ///
-/// The values live in the player model's `pMe`. Without a model they read 0 and cannot be changed.
+/// The values live in the player model's `pMe`. Without a model they read 0 (the active level 1),
+/// and cannot be changed.
 class GameData final : public Component {
 public:
     static inline thread_local Handle<GameData> instance;

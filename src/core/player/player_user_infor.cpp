@@ -33,7 +33,15 @@ void PlayerUserInfor::readUserDataAndLevel() {
     const bool levelsWereSound =
         levelsFile_.Load([this](pugi::xml_node root) { return ReadLevels(root, *this); });
     EnsureLevelArrays();
-    if (!userDataWasSound) MakeUpForLostUserData();
+    if (!userDataWasSound && levelsFile_.WasLeftAlone()) {
+        // What was lost cannot be told from levels that cannot be read just now, and a guess
+        // written down would stand in the next run, beside the levels.
+        Log::Error("{} cannot be mended while {} cannot be read; this run saves neither",
+                   Configure::strXML_UserData, Configure::strXML_UserLevelsScore);
+        userFile_.HoldBack();
+    } else if (!userDataWasSound) {
+        MakeUpForLostUserData();
+    }
     onRead.Emit();
     bReadingDataFromFile = false;
 

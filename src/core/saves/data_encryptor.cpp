@@ -8,6 +8,7 @@
 
 #include "core/saves/base64.h"
 #include "core/saves/bytes.h"
+#include "engine/base/log.h"
 
 namespace sugarvane {
 namespace {
@@ -43,8 +44,14 @@ DataEncryptor::DataEncryptor(std::string key) : strKeyNumber(std::move(key)) {
 }
 
 std::string DataEncryptor::Encrypt(std::string text) const {
-    // Any bytes can be enciphered: this throws only when memory has run out, before any writing.
-    return Base64::Encode(Run(Job::Encipher, strKeyNumber, std::move(text)).value());
+    // Any bytes can be enciphered, so this fails only when the library cannot get its memory. The
+    // text then goes out as it is, and is read back as plain XML.
+    std::optional<std::string> blocks = Run(Job::Encipher, strKeyNumber, text);
+    if (!blocks) {
+        Log::Error("Cannot encipher a text of {} bytes; it is kept as it is", text.size());
+        return text;
+    }
+    return Base64::Encode(*blocks);
 }
 
 std::optional<std::string> DataEncryptor::Decrypt(std::string_view text) const {

@@ -17,6 +17,8 @@ public:
     /// The key is the `kKeyLength` bytes of its text.
     explicit DataEncryptor(std::string key);
 
+    /// Should the cipher fail, which only a lack of memory can make it do, the text comes back
+    /// as it is.
     std::string Encrypt(std::string text) const;
 
     /// A text that is not Base64 comes back as it is, so a file in plain XML can be read too.

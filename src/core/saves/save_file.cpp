@@ -75,6 +75,7 @@ void SaveFile::Write(std::string xml) {
 }
 
 std::optional<pugi::xml_document> SaveFile::PrepareToSave() {
+    if (standing_ == Standing::HeldBack) return {};
     const bool isFree = standing_ == Standing::Replaceable || !Exists() ||
                         (standing_ == Standing::DamagedAndInTheWay && KeepAside());
     if (!isFree) {

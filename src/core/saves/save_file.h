@@ -23,6 +23,12 @@ public:
     /// Lifts the rule, for a file that holds nothing worth keeping.
     void AllowOverwriting() { standing_ = Standing::Replaceable; }
 
+    /// Keeps this run from writing the file at all, for when what it would hold is not known.
+    void HoldBack() { standing_ = Standing::HeldBack; }
+
+    /// After `Load`: the file is there, but could not be opened, so it is left alone.
+    bool WasLeftAlone() const { return standing_ == Standing::NotLoaded && Exists(); }
+
     /// Nothing when it is missing or damaged.
     std::optional<pugi::xml_document> Parse() const;
 
@@ -43,7 +49,7 @@ public:
     void SaveElements(std::string elements);
 
 private:
-    enum class Standing { NotLoaded, DamagedAndInTheWay, Replaceable };
+    enum class Standing { NotLoaded, DamagedAndInTheWay, Replaceable, HeldBack };
 
     /// The template, or nothing when the file must not or cannot be written.
     std::optional<pugi::xml_document> PrepareToSave();

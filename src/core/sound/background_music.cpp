@@ -16,11 +16,11 @@ BackgroundMusic& BackgroundMusic::AddTo(Object& scene, const char* tune) {
 void BackgroundMusic::OnCreate() {
     Instance = this;
     m_audioSource = object().Get<MusicSource>();
-    m_audioSource->volume = IsSwitchOn(world(), kMusicSwitch) ? 1 : 0;
+    if (m_audioSource) m_audioSource->volume = IsSwitchOn(world(), kMusicSwitch) ? 1 : 0;
 }
 
 void BackgroundMusic::FadeIfOn(Fade direction) {
-    if (IsSwitchOn(world(), kMusicSwitch)) StartRoutine(FadeAudio(1, direction));
+    if (m_audioSource && IsSwitchOn(world(), kMusicSwitch)) StartRoutine(FadeAudio(1, direction));
 }
 
 Routine BackgroundMusic::FadeAudio(float time, Fade direction) {

@@ -36,6 +36,7 @@ Button& AddSwitch(Object& parent, std::string name, Vec2 position, const std::st
 void SwitchButton::OnStart() {
     m_spriteSwapper = object().Get<SpriteSwapper>();
     m_on = IsSwitchOn(world(), key_);
+    if (!m_spriteSwapper) return;
     if (m_on) {
         m_spriteSwapper->SetOn();
     } else {
