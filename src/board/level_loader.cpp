@@ -1,0 +1,502 @@
+#include "board/level_loader.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "board/board.h"
+#include "board/item_kinds.h"
+#include "engine/base/log.h"
+#include "engine/base/strings.h"
+#include "engine/data/resources.h"
+#include "engine/scene/singleton.h"
+#include "engine/scene/world.h"
+
+namespace sugarvane {
+namespace {
+
+using Json = nlohmann::json;
+
+/// Larger boards would not fit a phone's screen; a size beyond this is a broken file.
+constexpr int kMostCells = 16;
+
+constexpr std::array kColorNames{"blue", "green", "orange", "purple", "red", "yellow"};
+
+/// A fault in a level file, said so that its designer can mend it.
+struct LevelFault : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// "../Sprites/blue_row_breaker.png" gives "blue_row_breaker".
+std::string ImageBaseName(const std::string& image) {
+    std::string name = image.substr(image.find_last_of('/') + 1);
+    return name.substr(0, name.find('.'));
+}
+
+const Json& Member(const Json& object, const char* key) {
+    if (!object.is_object() || !object.contains(key)) {
+        throw LevelFault(fmt::format("it has no \"{}\"", key));
+    }
+    return object[key];
+}
+
+int Integer(const Json& value, const std::string& what) {
+    if (value.is_number_integer()) return value.get<int>();
+    throw LevelFault(fmt::format("{} is not a whole number", what));
+}
+
+/// The properties are all text.
+class Properties {
+public:
+    explicit Properties(const Json& properties) : properties_(properties) {
+        if (!properties_.is_object()) throw LevelFault("its \"properties\" are not an object");
+    }
+
+    bool Has(const char* key) const {
+        return properties_.contains(key) && properties_[key].is_string() &&
+               !properties_[key].get<std::string>().empty();
+    }
+
+    std::string Text(const char* key, bool required) const {
+        if (!properties_.contains(key)) {
+            if (required) throw LevelFault(fmt::format("it lacks the property \"{}\"", key));
+            return {};
+        }
+        if (!properties_[key].is_string()) {
+            throw LevelFault(fmt::format("its property \"{}\" is not text", key));
+        }
+        return properties_[key].get<std::string>();
+    }
+
+    int Number(const char* key, bool required) const {
+        const std::string text = std::string(Trim(Text(key, required)));
+        if (text.empty()) {
+            if (required) throw LevelFault(fmt::format("its property \"{}\" is empty", key));
+            return 0;
+        }
+        return ToNumber(text, key);
+    }
+
+    /// Decimal integers separated by ","; empty entries are skipped when `skipEmpty`.
+    std::vector<int> List(const char* key, bool required, bool skipEmpty) const {
+        std::vector<int> numbers;
+        const std::string text = Text(key, required);
+        for (const std::string_view part : Split(text, ',')) {
+            const std::string entry(Trim(part));
+            if (entry.empty() && skipEmpty) continue;
+            numbers.push_back(ToNumber(entry, key));
+        }
+        return numbers;
+    }
+
+private:
+    static int ToNumber(const std::string& text, const char* key) {
+        const auto number = ParseInteger(text);
+        if (!number) {
+            throw LevelFault(
+                fmt::format("its property \"{}\" holds \"{}\", not a whole number", key, text));
+        }
+        return *number;
+    }
+
+    const Json& properties_;
+};
+
+int Draw(Random& random, const std::vector<int>& weights, std::size_t count) {
+    long total = 0;
+    for (std::size_t index = 0; index < count; ++index) total += std::max(weights[index], 0);
+    if (total <= 0) throw std::logic_error("a draw from a level without a colour of any weight");
+    long pick = random.Range(0, static_cast<int>(total));
+    for (std::size_t index = 0; index < count; ++index) {
+        pick -= std::max(weights[index], 0);
+        if (pick < 0) return static_cast<int>(index);
+    }
+    return static_cast<int>(count) - 1;
+}
+
+}  // namespace
+
+void LevelLoader::OnCreate() {
+    BecomeTheOnly(instance, *this);
+}
+
+TargetSlot LevelLoader::Target(int slot) const {
+    switch (slot) {
+        case 1: return {target1Type, target1Amount, target1Color};
+        case 2: return {target2Type, target2Amount, target2Color};
+        case 3: return {target3Type, target3Amount, target3Color};
+        case 4: return {target4Type, target4Amount, target4Color};
+        default: return {};
+    }
+}
+
+void LevelLoader::Clear() {
+    tileLayerData.clear();
+    waffleLayerData.clear();
+    itemLayerData.clear();
+    cageLayerData.clear();
+    usingCookies.clear();
+    usingColors.clear();
+    cookieWeight.clear();
+    usingGingerbreads.clear();
+    gingerbreadWeight.clear();
+    gingerbreadMarkers.clear();
+    collectibleCollectColumnMarkers.clear();
+    collectibleCollectNodeMarkers.clear();
+    collectibleGenerateMarkers.clear();
+    maxGingerbread = 0;
+    target1Type = target2Type = target3Type = target4Type = TARGET_TYPE::NONE;
+    target1Amount = target2Amount = target3Amount = target4Amount = 0;
+    target1Color = target2Color = target3Color = target4Color = 0;
+    collectibleMaxOnBoard = 0;
+    marshmallowMoreThanTarget = 0;
+}
+
+bool LevelLoader::LoadLevel(bool debug) {
+    if (debug) level = 9999;
+    const std::string source = fmt::format("Levels/{}", level);
+    const auto text = world().resources().LoadText(source);
+    if (!text) {
+        Log::Error("Can not load level data: {} is missing", source);
+        return false;
+    }
+    const bool loaded = LoadLevelText(*text, source);
+    if (debug) {
+        if (Object* found = world().Find("Board")) {
+            if (Board* board = found->Get<Board>()) board->TargetPopup();
+        }
+    }
+    return loaded;
+}
+
+TILE_TYPE LevelLoader::TileTypeNamed(const std::string& name) {
+    if (name == "pass_through_tile") return TILE_TYPE::PASS_THROUGH;
+    if (name == "light_tile") return TILE_TYPE::LIGHT_TILE;
+    if (name == "dark_tile") return TILE_TYPE::DARD_TILE;
+    return TILE_TYPE::NONE;
+}
+
+WAFFLE_TYPE LevelLoader::WaffleTypeNamed(const std::string& name) {
+    if (name == "waffle_1") return WAFFLE_TYPE::WAFFLE_1;
+    if (name == "waffle_2") return WAFFLE_TYPE::WAFFLE_2;
+    if (name == "waffle_3") return WAFFLE_TYPE::WAFFLE_3;
+    return WAFFLE_TYPE::NONE;
+}
+
+CAGE_TYPE LevelLoader::CageTypeNamed(const std::string& name) {
+    return name == "cage_1" ? CAGE_TYPE::CAGE_1 : CAGE_TYPE::NONE;
+}
+
+ITEM_TYPE LevelLoader::ItemTypeNamed(const std::string& name) {
+    if (name == "random_item") return ITEM_TYPE::COOKIE_RAMDOM;
+    if (name == "rainbow") return ITEM_TYPE::COOKIE_RAINBOW;
+    if (name == "marshmallow") return ITEM_TYPE::MARSHMALLOW;
+    if (name == "generic_gingerbread") return ITEM_TYPE::GINGERBREAD_RANDOM;
+    if (name == "generic_rock_candy") return ITEM_TYPE::ROCK_CANDY_RANDOM;
+    for (int layers = 1; layers <= 6; ++layers) {
+        if (name == fmt::format("chocolate_{}", layers)) return ChocolateOfLayers(layers);
+    }
+    for (int number = 1; number <= 20; ++number) {
+        if (name == fmt::format("collectible_{}", number)) return ColorToCollectible(number);
+    }
+    for (int color = 1; color <= 6; ++color) {
+        const std::string stem = kColorNames[color - 1];
+        if (!name.starts_with(stem)) continue;
+        const std::string ending = name.substr(stem.size());
+        const ITEM_TYPE cookie = CookieOfColor(color);
+        if (ending.empty()) return cookie;
+        if (ending == "_column_breaker") return GetColumnBreaker(cookie);
+        if (ending == "_row_breaker") return GetRowBreaker(cookie);
+        if (ending == "_bomb_breaker") return GetBombBreaker(cookie);
+        if (ending == "_x_breaker") return GetXBreaker(cookie);
+        if (ending == "_gingerbread") return GingerbreadOfColor(color);
+        if (ending == "_rock_candy") return RockCandyOfColor(color);
+    }
+    return ITEM_TYPE::NONE;
+}
+
+namespace {
+
+const std::string& NameOf(const std::map<std::string, std::string>& names, int key) {
+    static const std::string none;
+    if (key == 0) return none;
+    const auto found = names.find(std::to_string(key - 1));
+    if (found == names.end()) {
+        throw std::out_of_range(fmt::format("the tile id {} is not in the tile set", key));
+    }
+    return found->second;
+}
+
+}  // namespace
+
+TILE_TYPE LevelLoader::DataToTileType(int key) const {
+    return TileTypeNamed(NameOf(names, key));
+}
+WAFFLE_TYPE LevelLoader::DataToWaffleType(int key) const {
+    return WaffleTypeNamed(NameOf(names, key));
+}
+ITEM_TYPE LevelLoader::DataToItemType(int key) const {
+    return ItemTypeNamed(NameOf(names, key));
+}
+CAGE_TYPE LevelLoader::DataToCageType(int key) const {
+    return CageTypeNamed(NameOf(names, key));
+}
+
+TARGET_TYPE LevelLoader::DataToTargetType(int data) {
+    return data >= 1 && data <= 13 ? static_cast<TARGET_TYPE>(data) : TARGET_TYPE::NONE;
+}
+
+namespace {
+
+/// Reads a whole file into a fresh loader's fields, so that a fault changes nothing.
+void ReadLevel(const Json& file, LevelLoader& into) {
+    into.column = Integer(Member(file, "width"), "\"width\"");
+    into.row = Integer(Member(file, "height"), "\"height\"");
+    if (into.column < 1 || into.row < 1 || into.column > kMostCells || into.row > kMostCells) {
+        throw LevelFault(fmt::format("its size {} x {} is not a board's", into.column, into.row));
+    }
+    const int cells = into.column * into.row;
+
+    const Json& tilesets = Member(file, "tilesets");
+    if (!tilesets.is_array() || tilesets.empty()) throw LevelFault("it has no tile set");
+    const Json& tiles = Member(tilesets[0], "tiles");
+    if (!tiles.is_object()) throw LevelFault("its tile set's \"tiles\" are not an object");
+    for (const auto& [id, tile] : tiles.items()) {
+        const Json& image = Member(tile, "image");
+        if (!image.is_string()) throw LevelFault(fmt::format("tile {} has no picture", id));
+        into.names.try_emplace(id, ImageBaseName(image.get<std::string>()));
+    }
+
+    const Json& layers = Member(file, "layers");
+    if (!layers.is_array()) throw LevelFault("its \"layers\" are not a list");
+    for (const Json& layer : layers) {
+        if (!layer.is_object() || !layer.contains("name") || !layer["name"].is_string()) continue;
+        const std::string name = layer["name"].get<std::string>();
+        const bool known = name == "tile_layer" || name == "waffle_layer" || name == "item_layer" ||
+                           name == "cage_layer";
+        if (!known) continue;
+        const Json& data = Member(layer, "data");
+        if (!data.is_array()) throw LevelFault(fmt::format("its {} has no data", name));
+        for (const Json& entry : data) {
+            const int key = Integer(entry, fmt::format("an entry of its {}", name));
+            try {
+                if (name == "tile_layer") into.tileLayerData.push_back(into.DataToTileType(key));
+                if (name == "waffle_layer")
+                    into.waffleLayerData.push_back(into.DataToWaffleType(key));
+                if (name == "item_layer") into.itemLayerData.push_back(into.DataToItemType(key));
+                if (name == "cage_layer") into.cageLayerData.push_back(into.DataToCageType(key));
+            } catch (const std::out_of_range& fault) {
+                throw LevelFault(fmt::format("in its {}, {}", name, fault.what()));
+            }
+        }
+    }
+    const auto checkLayer = [cells](std::size_t size, const char* name) {
+        if (static_cast<int>(size) != cells) {
+            throw LevelFault(fmt::format("its {} has {} cells, not {}", name, size, cells));
+        }
+    };
+    checkLayer(into.tileLayerData.size(), "tile_layer");
+    checkLayer(into.waffleLayerData.size(), "waffle_layer");
+    checkLayer(into.itemLayerData.size(), "item_layer");
+    checkLayer(into.cageLayerData.size(), "cage_layer");
+
+    const Properties properties(Member(file, "properties"));
+
+    const std::vector<int> cookies = properties.List("cookies", true, false);
+    const std::vector<int> weights = properties.List("cookies_weight", true, false);
+    if (weights.size() < cookies.size()) {
+        throw LevelFault("its \"cookies_weight\" has fewer weights than \"cookies\" has flags");
+    }
+    for (std::size_t place = 0; place < cookies.size() && place < 6; ++place) {
+        if (cookies[place] != 1) continue;
+        const int color = static_cast<int>(place) + 1;
+        into.usingCookies.push_back(CookieOfColor(color));
+        into.usingColors.push_back(color);
+        into.cookieWeight.push_back(weights[place]);
+    }
+    if (std::ranges::none_of(into.cookieWeight, [](int weight) { return weight > 0; })) {
+        throw LevelFault("no cookie colour has a weight above 0");
+    }
+    if (properties.Has("gingerbread") && properties.Has("gingerbread_weight")) {
+        const std::vector<int> flags = properties.List("gingerbread", false, false);
+        const std::vector<int> gingerWeights = properties.List("gingerbread_weight", true, false);
+        if (gingerWeights.size() < flags.size()) {
+            throw LevelFault("its \"gingerbread_weight\" has fewer weights than flags");
+        }
+        for (std::size_t place = 0; place < flags.size() && place < 6; ++place) {
+            if (flags[place] != 1) continue;
+            into.usingGingerbreads.push_back(GingerbreadOfColor(static_cast<int>(place) + 1));
+            into.gingerbreadWeight.push_back(gingerWeights[place]);
+        }
+    }
+    into.maxGingerbread = properties.Number("gingerbread_max_on_board", false);
+    into.gingerbreadMarkers = properties.List("gingerbread_generate_marker", false, true);
+
+    into.moves = properties.Number("moves", true);
+    for (int slot = 1; slot <= 4; ++slot) {
+        const std::string key = fmt::format("target_{}", slot);
+        const std::string value = properties.Text(key.c_str(), true);
+        const std::vector<std::string_view> parts = Split(value, ',');
+        TargetSlot target;
+        if (parts.size() >= 2) {
+            const auto number = [&](std::string_view part) {
+                const auto parsed = ParseInteger(part);
+                if (!parsed) {
+                    throw LevelFault(fmt::format("its \"{}\" holds \"{}\"", key, value));
+                }
+                return *parsed;
+            };
+            target.type = LevelLoader::DataToTargetType(number(parts[0]));
+            target.amount = number(parts[1]);
+            if (parts.size() == 3) target.color = number(parts[2]);
+        }
+        TARGET_TYPE* types[] = {&into.target1Type, &into.target2Type, &into.target3Type,
+                                &into.target4Type};
+        int* amounts[] = {&into.target1Amount, &into.target2Amount, &into.target3Amount,
+                          &into.target4Amount};
+        int* colors[] = {&into.target1Color, &into.target2Color, &into.target3Color,
+                         &into.target4Color};
+        *types[slot - 1] = target.type;
+        *amounts[slot - 1] = target.amount;
+        *colors[slot - 1] = target.color;
+    }
+    into.score1Star = properties.Number("score_1_star", true);
+    into.score2Star = properties.Number("score_2_star", true);
+    into.score3Star = properties.Number("score_3_star", true);
+    into.cake = properties.Number("cake", true);
+    into.targetText = properties.Text("target_text", true);
+
+    into.collectibleCollectColumnMarkers =
+        properties.List("collectible_collect_marker", false, true);
+    into.collectibleCollectNodeMarkers =
+        properties.List("collectible_collect_node_marker", false, true);
+    into.collectibleGenerateMarkers = properties.List("collectible_generate_marker", false, true);
+    into.collectibleMaxOnBoard = properties.Number("collectible_max_on_board", false);
+    into.marshmallowMoreThanTarget = properties.Number("marshmallow_more_than_target", false);
+
+    const auto checkColumns = [&into](const std::vector<int>& columns, const char* key) {
+        for (const int column : columns) {
+            if (column < 0 || column >= into.column) {
+                throw LevelFault(
+                    fmt::format("its \"{}\" names column {}, off the board", key, column));
+            }
+        }
+    };
+    checkColumns(into.gingerbreadMarkers, "gingerbread_generate_marker");
+    checkColumns(into.collectibleCollectColumnMarkers, "collectible_collect_marker");
+    checkColumns(into.collectibleGenerateMarkers, "collectible_generate_marker");
+    for (const int order : into.collectibleCollectNodeMarkers) {
+        if (order < 0 || order >= cells) {
+            throw LevelFault(fmt::format(
+                "its \"collectible_collect_node_marker\" names cell {}, off the board", order));
+        }
+    }
+}
+
+}  // namespace
+
+bool LevelLoader::LoadLevelText(const std::string& text, const std::string& source) {
+    const Json file = Json::parse(text, nullptr, false);
+    if (file.is_discarded()) {
+        Log::Error("Can not load level data: {} is not sound JSON (cut short?)", source);
+        return false;
+    }
+    // A fresh record takes the file; only a whole one replaces the level in play.
+    LevelLoader read;
+    read.names = names;
+    read.level = level;
+    try {
+        ReadLevel(file, read);
+    } catch (const LevelFault& fault) {
+        Log::Error("Can not load level data: {}: {}", source, fault.what());
+        return false;
+    } catch (const Json::exception& fault) {
+        Log::Error("Can not load level data: {}: {}", source, fault.what());
+        return false;
+    }
+    names = std::move(read.names);
+    column = read.column;
+    row = read.row;
+    moves = read.moves;
+    tileLayerData = std::move(read.tileLayerData);
+    waffleLayerData = std::move(read.waffleLayerData);
+    itemLayerData = std::move(read.itemLayerData);
+    cageLayerData = std::move(read.cageLayerData);
+    usingCookies = std::move(read.usingCookies);
+    usingColors = std::move(read.usingColors);
+    cookieWeight = std::move(read.cookieWeight);
+    usingGingerbreads = std::move(read.usingGingerbreads);
+    gingerbreadWeight = std::move(read.gingerbreadWeight);
+    gingerbreadMarkers = std::move(read.gingerbreadMarkers);
+    maxGingerbread = read.maxGingerbread;
+    target1Type = read.target1Type;
+    target2Type = read.target2Type;
+    target3Type = read.target3Type;
+    target4Type = read.target4Type;
+    target1Amount = read.target1Amount;
+    target2Amount = read.target2Amount;
+    target3Amount = read.target3Amount;
+    target4Amount = read.target4Amount;
+    target1Color = read.target1Color;
+    target2Color = read.target2Color;
+    target3Color = read.target3Color;
+    target4Color = read.target4Color;
+    score1Star = read.score1Star;
+    score2Star = read.score2Star;
+    score3Star = read.score3Star;
+    targetText = std::move(read.targetText);
+    collectibleCollectColumnMarkers = std::move(read.collectibleCollectColumnMarkers);
+    collectibleCollectNodeMarkers = std::move(read.collectibleCollectNodeMarkers);
+    collectibleGenerateMarkers = std::move(read.collectibleGenerateMarkers);
+    collectibleMaxOnBoard = read.collectibleMaxOnBoard;
+    marshmallowMoreThanTarget = read.marshmallowMoreThanTarget;
+    cake = read.cake;
+    return true;
+}
+
+ITEM_TYPE LevelLoader::RandomCookie() {
+    // Only plain cookies enter the pool, each as often as its weight.
+    std::vector<int> weights;
+    std::vector<ITEM_TYPE> kinds;
+    for (std::size_t index = 0; index < usingCookies.size() && index < cookieWeight.size();
+         ++index) {
+        if (!IsCookieKind(usingCookies[index])) continue;
+        kinds.push_back(usingCookies[index]);
+        weights.push_back(cookieWeight[index]);
+    }
+    return kinds[Draw(world().random(), weights, kinds.size())];
+}
+
+int LevelLoader::RandomColor() {
+    return ColorOfKind(RandomCookie());
+}
+
+ITEM_TYPE LevelLoader::RandomGingerbread() {
+    std::vector<int> weights;
+    std::vector<ITEM_TYPE> kinds;
+    for (std::size_t index = 0;
+         index < usingGingerbreads.size() && index < gingerbreadWeight.size(); ++index) {
+        if (!IsGingerbreadKind(usingGingerbreads[index])) continue;
+        kinds.push_back(usingGingerbreads[index]);
+        weights.push_back(gingerbreadWeight[index]);
+    }
+    // A level that names no gingerbread colours makes them in the cookies' colours.
+    if (kinds.empty()) return GingerbreadOfColor(RandomColor());
+    return kinds[Draw(world().random(), weights, kinds.size())];
+}
+
+void LevelLoader::SetFull_CookieAndCookieWeight() {
+    usingCookies.clear();
+    usingColors.clear();
+    cookieWeight.clear();
+    for (int color = 1; color <= 6; ++color) {
+        usingCookies.push_back(CookieOfColor(color));
+        usingColors.push_back(color);
+        cookieWeight.push_back(5);
+    }
+}
+
+}  // namespace sugarvane
