@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "board/level_loader.h"
 #include "core/player/client_game_controller.h"
 #include "core/player/game_data.h"
 #include "core/settings/configure.h"
@@ -37,6 +38,7 @@ void AddManagers(Object& scene) {
     scene.AddChild("ClientGameController").Add<ClientGameController>().arrSpriteAvatarOffline =
         BuiltInAvatars(world.resources());
     scene.AddChild("GameData").Add<GameData>();
+    scene.AddChild("LevelLoader").Add<LevelLoader>();
     scene.AddChild("ServerGameController").Add<ServerGameController>();
 }
 

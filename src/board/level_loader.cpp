@@ -6,6 +6,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <tuple>
 
 #include "board/board.h"
 #include "board/item_kinds.h"
@@ -123,13 +124,35 @@ void LevelLoader::OnCreate() {
     BecomeTheOnly(instance, *this);
 }
 
-TargetSlot LevelLoader::Target(int slot) const {
+TargetSlot LevelData::Target(int slot) const {
     switch (slot) {
         case 1: return {target1Type, target1Amount, target1Color};
         case 2: return {target2Type, target2Amount, target2Color};
         case 3: return {target3Type, target3Amount, target3Color};
         case 4: return {target4Type, target4Amount, target4Color};
         default: return {};
+    }
+}
+
+void LevelData::SetTarget(int slot, TargetSlot target) {
+    switch (slot) {
+        case 1:
+            std::tie(target1Type, target1Amount, target1Color) =
+                std::tuple(target.type, target.amount, target.color);
+            break;
+        case 2:
+            std::tie(target2Type, target2Amount, target2Color) =
+                std::tuple(target.type, target.amount, target.color);
+            break;
+        case 3:
+            std::tie(target3Type, target3Amount, target3Color) =
+                std::tuple(target.type, target.amount, target.color);
+            break;
+        case 4:
+            std::tie(target4Type, target4Amount, target4Color) =
+                std::tuple(target.type, target.amount, target.color);
+            break;
+        default: break;
     }
 }
 
@@ -252,7 +275,7 @@ TARGET_TYPE LevelLoader::DataToTargetType(int data) {
 namespace {
 
 /// Reads a whole file into a fresh loader's fields, so that a fault changes nothing.
-void ReadLevel(const Json& file, LevelLoader& into) {
+void ReadLevel(const Json& file, LevelData& into, std::map<std::string, std::string>& names) {
     into.column = Integer(Member(file, "width"), "\"width\"");
     into.row = Integer(Member(file, "height"), "\"height\"");
     if (into.column < 1 || into.row < 1 || into.column > kMostCells || into.row > kMostCells) {
@@ -267,7 +290,7 @@ void ReadLevel(const Json& file, LevelLoader& into) {
     for (const auto& [id, tile] : tiles.items()) {
         const Json& image = Member(tile, "image");
         if (!image.is_string()) throw LevelFault(fmt::format("tile {} has no picture", id));
-        into.names.try_emplace(id, ImageBaseName(image.get<std::string>()));
+        names.try_emplace(id, ImageBaseName(image.get<std::string>()));
     }
 
     const Json& layers = Member(file, "layers");
@@ -283,11 +306,16 @@ void ReadLevel(const Json& file, LevelLoader& into) {
         for (const Json& entry : data) {
             const int key = Integer(entry, fmt::format("an entry of its {}", name));
             try {
-                if (name == "tile_layer") into.tileLayerData.push_back(into.DataToTileType(key));
-                if (name == "waffle_layer")
-                    into.waffleLayerData.push_back(into.DataToWaffleType(key));
-                if (name == "item_layer") into.itemLayerData.push_back(into.DataToItemType(key));
-                if (name == "cage_layer") into.cageLayerData.push_back(into.DataToCageType(key));
+                const std::string& image = NameOf(names, key);
+                if (name == "tile_layer")
+                    into.tileLayerData.push_back(LevelLoader::TileTypeNamed(image));
+                if (name == "waffle_layer") {
+                    into.waffleLayerData.push_back(LevelLoader::WaffleTypeNamed(image));
+                }
+                if (name == "item_layer")
+                    into.itemLayerData.push_back(LevelLoader::ItemTypeNamed(image));
+                if (name == "cage_layer")
+                    into.cageLayerData.push_back(LevelLoader::CageTypeNamed(image));
             } catch (const std::out_of_range& fault) {
                 throw LevelFault(fmt::format("in its {}, {}", name, fault.what()));
             }
@@ -353,15 +381,7 @@ void ReadLevel(const Json& file, LevelLoader& into) {
             target.amount = number(parts[1]);
             if (parts.size() == 3) target.color = number(parts[2]);
         }
-        TARGET_TYPE* types[] = {&into.target1Type, &into.target2Type, &into.target3Type,
-                                &into.target4Type};
-        int* amounts[] = {&into.target1Amount, &into.target2Amount, &into.target3Amount,
-                          &into.target4Amount};
-        int* colors[] = {&into.target1Color, &into.target2Color, &into.target3Color,
-                         &into.target4Color};
-        *types[slot - 1] = target.type;
-        *amounts[slot - 1] = target.amount;
-        *colors[slot - 1] = target.color;
+        into.SetTarget(slot, target);
     }
     into.score1Star = properties.Number("score_1_star", true);
     into.score2Star = properties.Number("score_2_star", true);
@@ -405,11 +425,10 @@ bool LevelLoader::LoadLevelText(const std::string& text, const std::string& sour
         return false;
     }
     // A fresh record takes the file; only a whole one replaces the level in play.
-    LevelLoader read;
-    read.names = names;
-    read.level = level;
+    LevelData read;
+    std::map<std::string, std::string> readNames = names;
     try {
-        ReadLevel(file, read);
+        ReadLevel(file, read, readNames);
     } catch (const LevelFault& fault) {
         Log::Error("Can not load level data: {}: {}", source, fault.what());
         return false;
@@ -417,57 +436,32 @@ bool LevelLoader::LoadLevelText(const std::string& text, const std::string& sour
         Log::Error("Can not load level data: {}: {}", source, fault.what());
         return false;
     }
-    names = std::move(read.names);
-    column = read.column;
-    row = read.row;
-    moves = read.moves;
-    tileLayerData = std::move(read.tileLayerData);
-    waffleLayerData = std::move(read.waffleLayerData);
-    itemLayerData = std::move(read.itemLayerData);
-    cageLayerData = std::move(read.cageLayerData);
-    usingCookies = std::move(read.usingCookies);
-    usingColors = std::move(read.usingColors);
-    cookieWeight = std::move(read.cookieWeight);
-    usingGingerbreads = std::move(read.usingGingerbreads);
-    gingerbreadWeight = std::move(read.gingerbreadWeight);
-    gingerbreadMarkers = std::move(read.gingerbreadMarkers);
-    maxGingerbread = read.maxGingerbread;
-    target1Type = read.target1Type;
-    target2Type = read.target2Type;
-    target3Type = read.target3Type;
-    target4Type = read.target4Type;
-    target1Amount = read.target1Amount;
-    target2Amount = read.target2Amount;
-    target3Amount = read.target3Amount;
-    target4Amount = read.target4Amount;
-    target1Color = read.target1Color;
-    target2Color = read.target2Color;
-    target3Color = read.target3Color;
-    target4Color = read.target4Color;
-    score1Star = read.score1Star;
-    score2Star = read.score2Star;
-    score3Star = read.score3Star;
-    targetText = std::move(read.targetText);
-    collectibleCollectColumnMarkers = std::move(read.collectibleCollectColumnMarkers);
-    collectibleCollectNodeMarkers = std::move(read.collectibleCollectNodeMarkers);
-    collectibleGenerateMarkers = std::move(read.collectibleGenerateMarkers);
-    collectibleMaxOnBoard = read.collectibleMaxOnBoard;
-    marshmallowMoreThanTarget = read.marshmallowMoreThanTarget;
-    cake = read.cake;
+    names = std::move(readNames);
+    static_cast<LevelData&>(*this) = std::move(read);
     return true;
 }
 
-ITEM_TYPE LevelLoader::RandomCookie() {
-    // Only plain cookies enter the pool, each as often as its weight.
-    std::vector<int> weights;
-    std::vector<ITEM_TYPE> kinds;
-    for (std::size_t index = 0; index < usingCookies.size() && index < cookieWeight.size();
-         ++index) {
-        if (!IsCookieKind(usingCookies[index])) continue;
-        kinds.push_back(usingCookies[index]);
-        weights.push_back(cookieWeight[index]);
+namespace {
+
+/// A kind drawn from those of `kinds` that pass `fits`, each as often as its weight.
+template <class Fits>
+ITEM_TYPE DrawKind(Random& random, const std::vector<ITEM_TYPE>& kinds,
+                   const std::vector<int>& weights, Fits fits) {
+    std::vector<ITEM_TYPE> pool;
+    std::vector<int> poolWeights;
+    for (std::size_t index = 0; index < kinds.size() && index < weights.size(); ++index) {
+        if (!fits(kinds[index])) continue;
+        pool.push_back(kinds[index]);
+        poolWeights.push_back(weights[index]);
     }
-    return kinds[Draw(world().random(), weights, kinds.size())];
+    return pool.empty() ? ITEM_TYPE::NONE
+                        : pool[static_cast<std::size_t>(Draw(random, poolWeights, pool.size()))];
+}
+
+}  // namespace
+
+ITEM_TYPE LevelLoader::RandomCookie() {
+    return DrawKind(world().random(), usingCookies, cookieWeight, IsCookieKind);
 }
 
 int LevelLoader::RandomColor() {
@@ -475,17 +469,10 @@ int LevelLoader::RandomColor() {
 }
 
 ITEM_TYPE LevelLoader::RandomGingerbread() {
-    std::vector<int> weights;
-    std::vector<ITEM_TYPE> kinds;
-    for (std::size_t index = 0;
-         index < usingGingerbreads.size() && index < gingerbreadWeight.size(); ++index) {
-        if (!IsGingerbreadKind(usingGingerbreads[index])) continue;
-        kinds.push_back(usingGingerbreads[index]);
-        weights.push_back(gingerbreadWeight[index]);
-    }
     // A level that names no gingerbread colours makes them in the cookies' colours.
-    if (kinds.empty()) return GingerbreadOfColor(RandomColor());
-    return kinds[Draw(world().random(), weights, kinds.size())];
+    const ITEM_TYPE drawn =
+        DrawKind(world().random(), usingGingerbreads, gingerbreadWeight, IsGingerbreadKind);
+    return drawn != ITEM_TYPE::NONE ? drawn : GingerbreadOfColor(RandomColor());
 }
 
 void LevelLoader::SetFull_CookieAndCookieWeight() {

@@ -16,17 +16,8 @@ struct TargetSlot {
     int color = 0;  ///< A cookie's colour, or a collectible's number; 0 when none is given.
 };
 
-/// The one level of the run: the file "Levels/N" read into its grid, its spawn weights, moves,
-/// targets and star scores. It also makes the weighted draws of new cookies and gingerbread.
-///
-/// A file that is cut short, lacks a key, names an unknown tile or puts a marker off the grid is
-/// refused whole, with one error that names it: the level read before stays in place, and a
-/// half-read level is never played.
-class LevelLoader final : public Component {
-public:
-    static inline thread_local Handle<LevelLoader> instance;
-
-    int level = 0;  ///< The level to load; 9999 is the test level.
+/// Everything that one level file says.
+struct LevelData {
     int column = 0;
     int row = 0;
     int moves = 0;
@@ -36,9 +27,6 @@ public:
     std::vector<WAFFLE_TYPE> waffleLayerData;
     std::vector<ITEM_TYPE> itemLayerData;
     std::vector<CAGE_TYPE> cageLayerData;
-
-    /// The tile set's local ids to their pictures' names. The first file read fixes it.
-    std::map<std::string, std::string> names;
 
     std::vector<ITEM_TYPE> usingCookies;
     std::vector<int> usingColors;
@@ -63,6 +51,26 @@ public:
     int marshmallowMoreThanTarget = 0;
     int cake = 0;
 
+    /// The slots 1 to 4 as one record; others give an empty slot.
+    TargetSlot Target(int slot) const;
+    void SetTarget(int slot, TargetSlot target);
+};
+
+/// The one level of the run: the file "Levels/N" read into its grid, its spawn weights, moves,
+/// targets and star scores. It also makes the weighted draws of new cookies and gingerbread.
+///
+/// A file that is cut short, lacks a key, names an unknown tile or puts a marker off the grid is
+/// refused whole, with one error that names it: the level read before stays in place, and a
+/// half-read level is never played.
+class LevelLoader final : public Component, public LevelData {
+public:
+    static inline thread_local Handle<LevelLoader> instance;
+
+    int level = 0;  ///< The level to load; 9999 is the test level.
+
+    /// The tile set's local ids to their pictures' names. The first file read fixes it.
+    std::map<std::string, std::string> names;
+
     void OnCreate() override;
 
     /// Reads the file of `level`; with `debug`, that of the test level, and tells the board. False,
@@ -71,10 +79,6 @@ public:
 
     /// Empties the lists and the targets for the next file.
     void Clear();
-
-    /// The slots 1 to 4 as one record; others give an empty slot.
-    TargetSlot Target(int slot) const;
-    int TargetCount() const { return 4; }
 
     /// A global tile id of a layer to its kind, through `names`: 0 and unknown pictures are
     /// `NONE`. Throws `std::out_of_range` for an id that the tile set lacks.

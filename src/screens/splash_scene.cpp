@@ -1,6 +1,7 @@
 #include "screens/splash_scene.h"
 
 #include "core/kit.h"
+#include "core/settings/configure.h"
 #include "engine/data/resources.h"
 #include "engine/draw/canvas.h"
 #include "engine/motion/animator.h"
@@ -45,6 +46,18 @@ void AddSprinkles(Object& canvas) {
                       .opacityOverLife = {{0.85f, 1}, {1, 0}}});
 }
 
+/// Until the home screen and the maps exist, the splash goes straight on to a level.
+class GoOnToPlay final : public Component {
+public:
+    void OnStart() override { StartRoutine(GoOn()); }
+
+private:
+    Routine GoOn() {
+        co_await Seconds{3};
+        world().LoadScene(Configure::kPlayScene);
+    }
+};
+
 }  // namespace
 
 void BuildSplashScene(Object& scene) {
@@ -69,6 +82,7 @@ void BuildSplashScene(Object& scene) {
 
     AddSprinkles(canvas);
     AddLogo(canvas, {0, 66});
+    canvas.Add<GoOnToPlay>();
 }
 
 }  // namespace sugarvane

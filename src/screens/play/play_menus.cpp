@@ -1,0 +1,121 @@
+#include "screens/play/play_menus.h"
+
+#include "board/board.h"
+#include "board/level_loader.h"
+#include "core/popups/popup_opener.h"
+#include "core/settings/configure.h"
+#include "core/sound/audio_manager.h"
+#include "engine/motion/animator.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/text.h"
+#include "screens/play/play_scene.h"
+
+namespace sugarvane {
+namespace {
+
+void Click() {
+    if (AudioManager::instance) AudioManager::instance->ButtonClickAudio();
+}
+
+int LevelInPlay() {
+    const LevelLoader* loader = LevelLoader::instance.get();
+    return loader ? loader->level : 0;
+}
+
+Board* BoardOfScene(const World& world) {
+    const Object* found = world.Find("Board");
+    return found ? found->Get<Board>() : nullptr;
+}
+
+void Show(const Handle<Object>& object, bool shown) {
+    if (object) object->SetActive(shown);
+}
+
+}  // namespace
+
+// ---- The opening.
+
+Routine ControllTimeLine::Reveal() {
+    co_await Seconds{1.5f};
+    if (objBackGround) objBackGround->renderLayer = 0;
+    for (const Handle<Object>& part : {objTop, objBottom, objSettingBtn, objSearchBtn}) {
+        Show(part, true);
+    }
+    if (director) director->Play(kIntro);
+}
+
+// ---- Pausing.
+
+void UISettings::SettingsClick() {
+    // Never in the middle of a cascade: the board must be still, and waiting for a swap.
+    Board* living = board.IfLiving();
+    if (!living || !living->IsAtRest() || living->state != GAME_STATE::WAITING_USER_SWAP) return;
+    if (!settingsPopup || !settingsPopup->OpenPopup(true)) return;
+    living->state = GAME_STATE::OPENING_POPUP;
+}
+
+void UISettingsPopup::OnEnable() {
+    LevelName = LevelInPlay();
+}
+
+void UISettingsPopup::GoToMap() {
+    Click();
+    // Until the maps exist, the way out leads back into the level.
+    PlayLevel(world(), LevelName);
+}
+
+void UISettingsPopup::Replay() {
+    Click();
+    if (Configure::instance) Configure::instance->autoPopup = LevelName;
+    PlayLevel(world(), LevelName);
+}
+
+void UISettingsPopup::CloseButtonClick() {
+    if (Board* board = BoardOfScene(world())) board->state = GAME_STATE::WAITING_USER_SWAP;
+}
+
+void UISettingsPopup::ButtonClickAudio() {
+    Click();
+}
+
+// ---- The offer of hints.
+
+void RequestHintController::OnStart() {
+    if (!pScriptBoard) pScriptBoard = BoardOfScene(world());
+}
+
+void RequestHintController::OnEnable() {
+    if (txNotif) txNotif->text = strNotif1;
+    Show(objBtnNo, true);
+    Show(objBtnYes, true);
+    Show(objBtnClose, false);
+}
+
+void RequestHintController::OnClickBtn_ShowQuovaVideoAds() {
+    Click();
+    // No advert service is part of the game yet, so there is never a video to show.
+    OnQuovaAdsNotReady();
+}
+
+void RequestHintController::OnQuovaAdsFinished() {
+    if (Board* board = pScriptBoard.IfLiving()) board->SetRewardHintTime();
+    Answer(strNotif4);
+}
+
+void RequestHintController::OnQuovaAdsSkiped() {
+    Answer(strNotif3);
+}
+
+void RequestHintController::Answer(const std::string& message) {
+    if (txNotif) txNotif->text = message;
+    Show(objBtnNo, false);
+    Show(objBtnYes, false);
+    Show(objBtnClose, true);
+}
+
+void RequestHintController::OnClickBtn_Close() {
+    Click();
+    object().SetActive(false);
+}
+
+}  // namespace sugarvane
