@@ -291,6 +291,7 @@ public:
     Routine DestroySingleBooster(Handle<Item> boosterItem);
     Routine DestroyColumnBooster(Handle<Item> boosterItem);
     Routine DestroyRowBooster(Handle<Item> boosterItem);
+    Routine DestroyLineBooster(Handle<Item> boosterItem, bool column);
     Routine DestroyRainbowBooster(Handle<Item> boosterItem);
     Routine DestroyOvenBooster(Handle<Item> boosterItem);
     Routine wait(float fTime);

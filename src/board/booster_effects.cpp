@@ -160,38 +160,38 @@ void Stripe(World& world, Vec2 at, float degrees) {
 
 }  // namespace
 
-Routine Board::DestroyColumnBooster(Handle<Item> boosterItem) {
+Routine Board::DestroyLineBooster(Handle<Item> boosterItem, bool column) {
     JoinTurn();
     HideHint();
-    if (AudioManager* audio = Sound()) audio->PlaySingleSound(audio->columnBooster);
+    if (AudioManager* audio = Sound()) {
+        if (column) {
+            audio->PlaySingleSound(audio->columnBooster);
+        } else {
+            audio->RowBoosterAudio();
+        }
+    }
+    // The line is taken as it is now; the pieces are blasted wherever they have gone since.
     Item* pressed = boosterItem.IfLiving();
-    const std::vector<Handle<Item>> taken =
-        Hold(pressed ? ColumnItems(pressed->node->j) : std::vector<Item*>{});
+    const std::vector<Handle<Item>> taken = Hold(!pressed ? std::vector<Item*>{}
+                                                 : column ? ColumnItems(pressed->node->j)
+                                                          : RowItems(pressed->node->i));
     const Vec2 at = pressed ? pressed->object().WorldPosition() : Vec2{0};
     co_await Seconds{0.05f};
-    if (Item* piece = boosterItem.IfLiving()) Spawn(world(), objCollum, &piece->object());
-    co_await Seconds{0.35f};
-    Stripe(world(), at, 0);
-    DestroyTaken(taken);
-    StartRoutine(DestroyMatches());
-    LeaveTurn();
-}
-
-Routine Board::DestroyRowBooster(Handle<Item> boosterItem) {
-    JoinTurn();
-    HideHint();
-    if (AudioManager* audio = Sound()) audio->RowBoosterAudio();
-    Item* pressed = boosterItem.IfLiving();
-    const std::vector<Handle<Item>> taken =
-        Hold(pressed ? RowItems(pressed->node->i) : std::vector<Item*>{});
-    const Vec2 at = pressed ? pressed->object().WorldPosition() : Vec2{0};
-    co_await Seconds{0.05f};
-    if (Item* piece = boosterItem.IfLiving()) Spawn(world(), objRow, &piece->object());
-    co_await Seconds{0.4f};
-    Stripe(world(), at, 90);
+    if (Item* piece = boosterItem.IfLiving())
+        Spawn(world(), column ? objCollum : objRow, &piece->object());
+    co_await Seconds{column ? 0.35f : 0.4f};
+    Stripe(world(), at, column ? 0 : 90);
     DestroyTaken(taken);
     FindMatches();
     LeaveTurn();
+}
+
+Routine Board::DestroyColumnBooster(Handle<Item> boosterItem) {
+    return DestroyLineBooster(std::move(boosterItem), true);
+}
+
+Routine Board::DestroyRowBooster(Handle<Item> boosterItem) {
+    return DestroyLineBooster(std::move(boosterItem), false);
 }
 
 Routine Board::DestroyRainbowBooster(Handle<Item> boosterItem) {

@@ -334,57 +334,48 @@ void Item::XBreakerExplosion() {
     }
 }
 
-void Item::ColumnBreakerExplosion() {
+void Item::LineBlast(std::initializer_list<Line> lines, int tint,
+                     std::initializer_list<Beam> beams) {
     if (AudioManager* audio = Sound()) audio->ColRowBreakerExplodeAudio();
-    ColumnDestroy(-1);
-    if (IsColumnBreaker(type)) {
-        SpawnEffect(Configure::ColRowBreaker(color));
-        PlaceBeam(Configure::ColumnBreakerAnimation(color), 0);
+    for (const Line line : lines) {
+        if (line.column && line.index >= 0 && line.index < board->Columns())
+            ColumnDestroy(line.index);
+        if (!line.column && line.index >= 0 && line.index < board->Rows()) RowDestroy(line.index);
     }
+    if (tint == 0) return;
+    SpawnEffect(Configure::ColRowBreaker(tint));
+    for (const Beam& beam : beams) PlaceBeam(beam.path, beam.degrees);
+}
+
+void Item::ColumnBreakerExplosion() {
+    const int j = node->j;
+    LineBlast({{true, j}}, IsColumnBreaker(type) ? color : 0,
+              {{Configure::ColumnBreakerAnimation(color), 0}});
 }
 
 void Item::RowBreakerExplosion() {
-    if (AudioManager* audio = Sound()) audio->ColRowBreakerExplodeAudio();
-    RowDestroy(-1);
-    if (IsRowBreaker(type)) {
-        SpawnEffect(Configure::ColRowBreaker(color));
-        PlaceBeam(Configure::ColumnBreakerAnimation(color), 90);
-    }
+    const int i = node->i;
+    LineBlast({{false, i}}, IsRowBreaker(type) ? color : 0,
+              {{Configure::ColumnBreakerAnimation(color), 90}});
 }
 
 void Item::BigColumnBreakerExplosion() {
-    if (AudioManager* audio = Sound()) audio->ColRowBreakerExplodeAudio();
     const int j = node->j;
-    for (const int column : {j - 1, j, j + 1}) {
-        if (column >= 0 && column < board->Columns()) ColumnDestroy(column);
-    }
-    if (IsColumnBreaker(type)) {
-        SpawnEffect(Configure::ColRowBreaker(color));
-        PlaceBeam(Configure::BigColumnBreakerAnimation(color), 0);
-    }
+    LineBlast({{true, j - 1}, {true, j}, {true, j + 1}}, IsColumnBreaker(type) ? color : 0,
+              {{Configure::BigColumnBreakerAnimation(color), 0}});
 }
 
 void Item::BigRowBreakerExplosion() {
-    if (AudioManager* audio = Sound()) audio->ColRowBreakerExplodeAudio();
     const int i = node->i;
-    for (const int row : {i - 1, i, i + 1}) {
-        if (row >= 0 && row < board->Rows()) RowDestroy(row);
-    }
-    if (IsRowBreaker(type)) {
-        SpawnEffect(Configure::ColRowBreaker(color));
-        PlaceBeam(Configure::BigColumnBreakerAnimation(color), 90);
-    }
+    LineBlast({{false, i - 1}, {false, i}, {false, i + 1}}, IsRowBreaker(type) ? color : 0,
+              {{Configure::BigColumnBreakerAnimation(color), 90}});
 }
 
 void Item::CrossBreakerExplosion() {
-    if (AudioManager* audio = Sound()) audio->ColRowBreakerExplodeAudio();
-    ColumnDestroy(-1);
-    RowDestroy(-1);
-    if (const int tint = CookieColorOf(*this)) {
-        SpawnEffect(Configure::ColRowBreaker(tint));
-        PlaceBeam(Configure::ColumnBreakerAnimation(tint), 0);
-        PlaceBeam(Configure::ColumnBreakerAnimation(tint), 90);
-    }
+    const int tint = CookieColorOf(*this);
+    LineBlast({{true, node->j}, {false, node->i}}, tint,
+              {{Configure::ColumnBreakerAnimation(tint), 0},
+               {Configure::ColumnBreakerAnimation(tint), 90}});
 }
 
 void Item::BombXBreakerExplosion() {

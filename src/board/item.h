@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "board/level_types.h"
@@ -152,6 +154,17 @@ private:
     bool growing_ = false;
 
     void StartFall(Vec2 from, Vec2 to);
+    struct Line {
+        bool column;
+        int index;
+    };
+    struct Beam {
+        std::string path;
+        float degrees;
+    };
+
+    /// A blast along whole lines: its sound, the lines, and its spark and beams in `tint`.
+    void LineBlast(std::initializer_list<Line> lines, int tint, std::initializer_list<Beam> beams);
     void DestroyArea(const std::vector<Item*>& area);
     void PlaceBeam(const std::string& path, float degrees) const;
     void SpawnEffect(const std::string& path) const;

@@ -203,14 +203,16 @@ Routine Board::DestroyMatches() {
         if (moveLeft > 0 && IsLevelCompleted()) {
             StartRoutine(PreWinAutoPlay());
         } else if (moveLeft > 0) {
+            // The lines that the gingerbread makes are cleared within this turn, so that it alone
+            // ends the turn and gives the input back.
             if (MoveGingerbread()) {
                 co_await Seconds{Configure::instance->swapTime};
                 co_await Seconds{0.2f};
-                FindMatches();
+                co_await StartRoutine(DestroyMatches());
             }
             if (GenerateGingerbread()) {
                 co_await Seconds{0.2f};
-                FindMatches();
+                co_await StartRoutine(DestroyMatches());
             }
             if (bIsHelp()) {
                 tutorial->ShowOnGamePlay();

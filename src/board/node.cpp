@@ -1,5 +1,7 @@
 #include "board/node.h"
 
+#include <array>
+
 #include "board/board.h"
 #include "board/draw_layers.h"
 #include "board/item.h"
@@ -18,73 +20,71 @@ bool Tile::TileNode(const Node* check) {
     return tile && (tile->type == TILE_TYPE::LIGHT_TILE || tile->type == TILE_TYPE::DARD_TILE);
 }
 
+const std::array<RimSide, 4>& RimSides() {
+    static const std::array<RimSide, 4> sides{
+        RimSide{Configure::TileBorderTop,
+                "top_",
+                {-1, 0},
+                {0, 1},
+                {{-1, -1}, {0, -1}, "left_bevel_", "top_", "left_corner_"},
+                {{-1, 1}, {0, 1}, "right_bevel", "top", "right_corner"}},
+        RimSide{Configure::TileBorderBottom,
+                "bottom_",
+                {1, 0},
+                {0, -1},
+                {{1, -1}, {0, -1}, "left_bevel_", "bottom_", "left_corner_"},
+                {{1, 1}, {0, 1}, "right_bevel", "bottom", "right_corner"}},
+        RimSide{Configure::TileBorderLeft,
+                "left_",
+                {0, -1},
+                {-1, 0},
+                {{-1, -1}, {-1, 0}, "top_bevel_", "left_", "top_corner_"},
+                {{1, -1}, {1, 0}, "bottom_bevel", "left", "bottom_corner"}},
+        RimSide{Configure::TileBorderRight,
+                "right_",
+                {0, 1},
+                {1, 0},
+                {{-1, 1}, {-1, 0}, "top_bevel_", "right_", "top_corner_"},
+                {{1, 1}, {1, 0}, "bottom_bevel", "right", "bottom_corner"}},
+    };
+    return sides;
+}
+
 void Tile::SetBorder() {
-    SetBorderTop();
-    SetBorderBottom();
-    SetBorderLeft();
-    SetBorderRight();
+    for (const RimSide& side : RimSides()) SetBorderOn(side);
 }
-
-namespace {
-
-/// The rim's name for one side: its first part, then what each of its two ends meets.
-std::string BorderName(const char* side, const Node* corner1, const Node* along1,
-                       const char* first1, const char* bevel1, const char* round1,
-                       const Node* corner2, const Node* along2, const char* first2,
-                       const char* bevel2, const char* round2) {
-    std::string name = side;
-    name += Tile::TileNode(corner1) ? bevel1 : Tile::TileNode(along1) ? first1 : round1;
-    name += Tile::TileNode(corner2) ? bevel2 : Tile::TileNode(along2) ? first2 : round2;
-    return name;
-}
-
-}  // namespace
 
 void Tile::SetBorderTop() {
-    const Node* cell = node.get();
-    if (!cell || !TileNode(cell) || TileNode(cell->TopNeighbor())) return;
-    AddBorder(Configure::TileBorderTop(),
-              BorderName("top_", cell->TopLeftNeighbor(), cell->LeftNeighbor(), "top_",
-                         "left_bevel_", "left_corner_", cell->TopRightNeighbor(),
-                         cell->RightNeighbor(), "top", "right_bevel", "right_corner"),
-              {0, 1});
+    SetBorderOn(RimSides()[0]);
 }
-
 void Tile::SetBorderBottom() {
-    const Node* cell = node.get();
-    if (!cell || !TileNode(cell) || TileNode(cell->BottomNeighbor())) return;
-    AddBorder(Configure::TileBorderBottom(),
-              BorderName("bottom_", cell->BottomLeftNeighbor(), cell->LeftNeighbor(), "bottom_",
-                         "left_bevel_", "left_corner_", cell->BottomRightNeighbor(),
-                         cell->RightNeighbor(), "bottom", "right_bevel", "right_corner"),
-              {0, -1});
+    SetBorderOn(RimSides()[1]);
 }
-
 void Tile::SetBorderLeft() {
-    const Node* cell = node.get();
-    if (!cell || !TileNode(cell) || TileNode(cell->LeftNeighbor())) return;
-    AddBorder(Configure::TileBorderLeft(),
-              BorderName("left_", cell->TopLeftNeighbor(), cell->TopNeighbor(), "left_",
-                         "top_bevel_", "top_corner_", cell->BottomLeftNeighbor(),
-                         cell->BottomNeighbor(), "left", "bottom_bevel", "bottom_corner"),
-              {-1, 0});
+    SetBorderOn(RimSides()[2]);
 }
-
 void Tile::SetBorderRight() {
-    const Node* cell = node.get();
-    if (!cell || !TileNode(cell) || TileNode(cell->RightNeighbor())) return;
-    AddBorder(Configure::TileBorderRight(),
-              BorderName("right_", cell->TopRightNeighbor(), cell->TopNeighbor(), "right_",
-                         "top_bevel_", "top_corner_", cell->BottomRightNeighbor(),
-                         cell->BottomNeighbor(), "right", "bottom_bevel", "bottom_corner"),
-              {1, 0});
+    SetBorderOn(RimSides()[3]);
 }
 
-void Tile::AddBorder(const std::string& folder, const std::string& name, Vec2 direction) {
-    Object* border = world().Instantiate(folder + name, &object());
+void Tile::SetBorderOn(const RimSide& side) {
+    const Node* cell = node.get();
+    const Board* board = cell ? cell->board.get() : nullptr;
+    if (!board || !TileNode(cell)) return;
+    const auto solid = [&](RimSide::Step step) {
+        return TileNode(board->GetNode(cell->i + step.i, cell->j + step.j));
+    };
+    // A side gets its rim only where it faces no solid cell.
+    if (solid(side.facing)) return;
+    std::string name = side.first;
+    for (const RimSide::End& end : {side.start, side.finish}) {
+        name += solid(end.corner) ? end.bevel : solid(end.along) ? end.straight : end.round;
+    }
+    Object* border = world().Instantiate(side.folder() + name, &object());
     if (!border) return;
     border->name = name;
-    border->SetWorldPosition(object().WorldPosition() + direction * borderPosition);
+    border->SetWorldPosition(object().WorldPosition() +
+                             Vec2{side.outwards.x, side.outwards.y} * borderPosition);
 }
 
 // ---- Node: neighbours and structure.

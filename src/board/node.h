@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,32 @@ class Node;
 
 /// How a line is looked for: `NONE` takes the row, or else the column.
 enum class FIND_DIRECTION { NONE = 0, ROW = 1, COLUMN = 2 };
+
+/// One side of a cell's rim, and how the names of its pieces are made: the side's word, then for
+/// each end "bevel" where the diagonal cell is solid, "straight" where the cell along the side
+/// is, and "round" for an outer corner.
+struct RimSide {
+    struct Step {
+        int i, j;
+    };
+    struct End {
+        Step corner;
+        Step along;
+        const char* bevel;
+        const char* straight;
+        const char* round;
+    };
+
+    std::string (*folder)();
+    const char* first;
+    Step facing;
+    Vec2 outwards;
+    End start;
+    End finish;
+};
+
+/// Top, bottom, left, right.
+const std::array<RimSide, 4>& RimSides();
 
 /// The floor of a cell.
 class Tile final : public Component {
@@ -38,7 +66,7 @@ public:
     static bool TileNode(const Node* check);
 
 private:
-    void AddBorder(const std::string& folder, const std::string& name, Vec2 direction);
+    void SetBorderOn(const RimSide& side);
 };
 
 /// A waffle under the piece; each hit takes a layer.

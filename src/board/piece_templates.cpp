@@ -47,35 +47,12 @@ void AddPicture(Catalog& catalog, const std::string& path, const std::string& ar
 
 /// The rim's pieces: for each side, each of the three ends at its start and at its finish.
 void AddBorders(Catalog& catalog) {
-    struct Side {
-        std::string folder;
-        const char* first;
-        std::array<const char*, 3> starts;
-        std::array<const char*, 3> ends;
-    };
-    const std::array sides{
-        Side{Configure::TileBorderTop(),
-             "top_",
-             {"left_bevel_", "top_", "left_corner_"},
-             {"right_bevel", "top", "right_corner"}},
-        Side{Configure::TileBorderBottom(),
-             "bottom_",
-             {"left_bevel_", "bottom_", "left_corner_"},
-             {"right_bevel", "bottom", "right_corner"}},
-        Side{Configure::TileBorderLeft(),
-             "left_",
-             {"top_bevel_", "left_", "top_corner_"},
-             {"bottom_bevel", "left", "bottom_corner"}},
-        Side{Configure::TileBorderRight(),
-             "right_",
-             {"top_bevel_", "right_", "top_corner_"},
-             {"bottom_bevel", "right", "bottom_corner"}},
-    };
-    for (const Side& side : sides) {
-        for (const char* start : side.starts) {
-            for (const char* end : side.ends) {
-                const std::string name = std::string(side.first) + start + end;
-                AddPicture(catalog, side.folder + name, "art/board/floor/" + name,
+    for (const RimSide& side : RimSides()) {
+        for (const char* start : {side.start.bevel, side.start.straight, side.start.round}) {
+            for (const char* finish :
+                 {side.finish.bevel, side.finish.straight, side.finish.round}) {
+                const std::string name = std::string(side.first) + start + finish;
+                AddPicture(catalog, side.folder() + name, "art/board/floor/" + name,
                            DrawLayer::kFloor, 1);
             }
         }
@@ -120,14 +97,14 @@ std::string CageArt() {
 
 void AddPieceTemplates(Catalog& catalog) {
     catalog.templates[Configure::NodePrefab()] = [](Object& node) { node.Add<Node>(); };
-    catalog.templates[Configure::LightTilePrefab()] = [](Object& tile) {
-        AddSprite(tile, "art/board/floor/tile_light", DrawLayer::kFloor, 0);
-        tile.Add<Tile>();
-    };
-    catalog.templates[Configure::DarkTilePrefab()] = [](Object& tile) {
-        AddSprite(tile, "art/board/floor/tile_dark", DrawLayer::kFloor, 0);
-        tile.Add<Tile>();
-    };
+    for (const auto& [path, art] :
+         {std::pair{Configure::LightTilePrefab(), "art/board/floor/tile_light"},
+          std::pair{Configure::DarkTilePrefab(), "art/board/floor/tile_dark"}}) {
+        catalog.templates[path] = [art](Object& tile) {
+            AddSprite(tile, art, DrawLayer::kFloor, 0);
+            tile.Add<Tile>();
+        };
+    }
     catalog.templates[Configure::NoneTilePrefab()] = [](Object& tile) { tile.Add<Tile>(); };
     catalog.templates[Configure::Mask()] = [](Object& mask) {
         mask.size = Vec2{Board::NodeSize()};

@@ -111,6 +111,22 @@ void Board::GenerateTileBorder() {
     }
 }
 
+namespace {
+
+/// Makes a layer's object over a cell and hands back its component, or null.
+template <class Layer>
+Layer* PlaceOn(Node& node, const std::string& path, const char* name) {
+    Object* made = node.world().Instantiate(path, &node.object());
+    if (!made) return nullptr;
+    made->name = name;
+    made->SetLocalPosition(node.Position());
+    Layer* layer = made->Get<Layer>();
+    layer->node = node;
+    return layer;
+}
+
+}  // namespace
+
 void Board::GenerateWaffleLayer() {
     const LevelLoader& loader = *LevelLoader::instance;
     for (const Handle<Node>& handle : nodes) {
@@ -118,15 +134,11 @@ void Board::GenerateWaffleLayer() {
         const WAFFLE_TYPE type =
             loader.waffleLayerData[static_cast<std::size_t>(node.OrderOnBoard())];
         if (type == WAFFLE_TYPE::NONE) continue;
-        Object* made =
-            world().Instantiate(Configure::Waffle(static_cast<int>(type)), &node.object());
-        if (!made) continue;
-        made->name = "Waffle";
-        made->SetLocalPosition(NodeLocalPosition(node.i, node.j));
-        Waffle* waffle = made->Get<Waffle>();
-        waffle->type = type;
-        waffle->node = node;
-        node.waffle = *waffle;
+        if (Waffle* waffle =
+                PlaceOn<Waffle>(node, Configure::Waffle(static_cast<int>(type)), "Waffle")) {
+            waffle->type = type;
+            node.waffle = *waffle;
+        }
     }
 }
 
@@ -148,18 +160,12 @@ void Board::GenerateCageLayer() {
     const LevelLoader& loader = *LevelLoader::instance;
     for (const Handle<Node>& handle : nodes) {
         Node& node = *handle;
-        if (loader.cageLayerData[static_cast<std::size_t>(node.OrderOnBoard())] !=
-            CAGE_TYPE::CAGE_1) {
-            continue;
+        const std::size_t order = static_cast<std::size_t>(node.OrderOnBoard());
+        if (loader.cageLayerData[order] != CAGE_TYPE::CAGE_1) continue;
+        if (Cage* cage = PlaceOn<Cage>(node, Configure::Cage1(), "Cage")) {
+            cage->type = CAGE_TYPE::CAGE_1;
+            node.cage = *cage;
         }
-        Object* made = world().Instantiate(Configure::Cage1(), &node.object());
-        if (!made) continue;
-        made->name = "Cage";
-        made->SetLocalPosition(NodeLocalPosition(node.i, node.j));
-        Cage* cage = made->Get<Cage>();
-        cage->type = CAGE_TYPE::CAGE_1;
-        cage->node = node;
-        node.cage = *cage;
     }
 }
 

@@ -161,13 +161,14 @@ bool Board::CollectCollectible() {
 }
 
 Routine Board::CollectItemAnim(Handle<Object> item, int order) {
+    // Counted from its launch, so that no turn ends while it is still to take off.
+    ++flyingItems;
     co_await FixedStep{};
     Object* destination = (order == 1   ? target1
                            : order == 2 ? target2
                            : order == 3 ? target3
                                         : target4)
                               .IfLiving();
-    ++flyingItems;
     Object* icon = item.IfLiving();
     if (!icon) {
         --flyingItems;

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <sstream>
 
+#include "board/booster.h"
+#include "board/effects/board_effects.h"
 #include "board/item_kinds.h"
 #include "board/piece_templates.h"
 #include "core/settings/configure.h"
@@ -74,6 +76,7 @@ std::string TokenOf(const Item* item) {
 
 BoardTest::BoardTest() {
     AddPieceTemplates(catalog);
+    AddBoardEffects(catalog);
     catalog.firstScene = "Start";
     catalog.scenes["Start"] = [](Object& scene) {
         AddManagers(scene);
@@ -82,7 +85,8 @@ BoardTest::BoardTest() {
     catalog.scenes["Play"] = [](Object& scene) {
         Camera& camera = scene.AddChild("Main Camera").Add<Camera>();
         camera.orthographicSize = 6.4f;
-        scene.AddChild("Board").Add<Board>();
+        Board& board = scene.AddChild("Board").Add<Board>();
+        scene.AddChild("Booster").Add<Booster>().board = board;
     };
     game.emplace(catalog, Options{.dataDir = folder.path(), .seed = 7});
     world = &game->world();
