@@ -350,6 +350,7 @@ private:
     void OpenLosePopup();
 
     int listRuns_ = 0;
+    int iconsInFlight_ = 0;  ///< Of `flyingItems`, those that have taken off.
     GAME_STATE stateBeforeLists_ = GAME_STATE::WAITING_USER_SWAP;
     Handle<Item> dragged_;
     long changes_ = 0;

@@ -133,9 +133,7 @@ void DestroyTaken(const std::vector<Handle<Item>>& taken) {
     for (const Handle<Item>& handle : taken) {
         Item* piece = handle.IfLiving();
         if (!piece) continue;
-        if (piece->IsRainbow() && !piece->destroying) {
-            piece->DestroyItemsSameColor(LevelLoader::instance->RandomColor());
-        }
+        if (piece->IsRainbow()) piece->DestroyItemsSameColor(LevelLoader::instance->RandomColor());
         piece->Destroy(false);
     }
 }

@@ -240,9 +240,7 @@ void Item::DestroyArea(const std::vector<Item*>& area) {
     for (Item* piece : area) {
         if (!piece) continue;
         // A rainbow caught in a blast takes a colour of the level with it.
-        if (piece->IsRainbow() && !piece->destroying) {
-            piece->DestroyItemsSameColor(LevelLoader::instance->RandomColor());
-        }
+        if (piece->IsRainbow()) piece->DestroyItemsSameColor(LevelLoader::instance->RandomColor());
         piece->Destroy(false);
     }
 }

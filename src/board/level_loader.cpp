@@ -109,7 +109,7 @@ private:
 int Draw(Random& random, const std::vector<int>& weights, std::size_t count) {
     long total = 0;
     for (std::size_t index = 0; index < count; ++index) total += std::max(weights[index], 0);
-    if (total <= 0) throw std::logic_error("a draw from a level without a colour of any weight");
+    if (total <= 0) return -1;
     long pick = random.Range(0, static_cast<int>(total));
     for (std::size_t index = 0; index < count; ++index) {
         pick -= std::max(weights[index], 0);
@@ -454,8 +454,8 @@ ITEM_TYPE DrawKind(Random& random, const std::vector<ITEM_TYPE>& kinds,
         pool.push_back(kinds[index]);
         poolWeights.push_back(weights[index]);
     }
-    return pool.empty() ? ITEM_TYPE::NONE
-                        : pool[static_cast<std::size_t>(Draw(random, poolWeights, pool.size()))];
+    const int drawn = Draw(random, poolWeights, pool.size());
+    return drawn < 0 ? ITEM_TYPE::NONE : pool[static_cast<std::size_t>(drawn)];
 }
 
 }  // namespace

@@ -171,9 +171,10 @@ Routine Board::DestroyMatches() {
     for (;;) {
         const std::vector<std::vector<Item*>> lists = GetMatches(FIND_DIRECTION::NONE, 3);
         const std::size_t count = lists.size();
-        const bool noMarks = m_iMark1PosColRowBreak == -1 && m_iMark2PosColRowBreak == -1;
         for (const std::vector<Item*>& combine : lists) {
             const std::size_t size = combine.size();
+            // A line of four earlier in the round may have used up a mark.
+            const bool noMarks = m_iMark1PosColRowBreak == -1 && m_iMark2PosColRowBreak == -1;
             if ((size == 3 || size == 4) && (count == 5 || count == 6)) {
                 SetBombBreakerOrXBreakerCombine(GetMatches(FIND_DIRECTION::ROW, 3));
             } else if (size == 3 && count > 3 && noMarks) {
@@ -214,7 +215,10 @@ Routine Board::DestroyMatches() {
                 co_await Seconds{0.2f};
                 co_await StartRoutine(DestroyMatches());
             }
-            if (bIsHelp()) {
+            // What the gingerbread cleared may have met the last target.
+            if (IsLevelCompleted()) {
+                StartRoutine(PreWinAutoPlay());
+            } else if (bIsHelp()) {
                 tutorial->ShowOnGamePlay();
             } else {
                 StartRoutine(CheckNoMatch());

@@ -181,8 +181,10 @@ Routine Board::CollectItemAnim(Handle<Object> item, int order) {
         Curve::Smooth({{0, start.x}, {0.2f, start.x + wobble.Range(-2.f, 2.f)}, {0.4f, end.x}});
     const Curve y =
         Curve::Smooth({{0, start.y}, {0.2f, start.y + wobble.Range(-1.f, 0.f)}, {0.4f, end.y}});
+    // The more icons are already in the air, the slower a new one flies.
+    ++iconsInFlight_;
     const double began = world().now();
-    const float divisor = 1.25f + 0.2f * static_cast<float>(flyingItems);
+    const float divisor = 1.25f + 0.2f * static_cast<float>(iconsInFlight_);
     for (;;) {
         const float progress = static_cast<float>(world().now() - began) / divisor;
         if (Object* flying = item.IfLiving())
@@ -195,6 +197,7 @@ Routine Board::CollectItemAnim(Handle<Object> item, int order) {
     }
     if (TargetView* targets = UITarget.IfLiving()) targets->UpdateTargetAmount(order);
     if (Object* flying = item.IfLiving()) flying->Destroy();
+    --iconsInFlight_;
     --flyingItems;
 }
 

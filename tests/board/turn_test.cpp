@@ -93,6 +93,19 @@ TEST_F(TurnTest, AScoreTargetIsMetOnceTheScoreReachesIt) {
     EXPECT_TRUE(board().IsLevelCompleted());
 }
 
+TEST_F(TurnTest, ALastTargetMetByTheGingerbreadStepStillEndsTheLevel) {
+    // The greens go; then the gingerbread climbs into a line of reds and is the last target.
+    SetUpBoard(
+        "C1 C1 C1 C1\n"
+        "B  R  R  G\n"
+        "Rg O  G  Y\n"
+        "G  B  O  G",
+        {.targets = {{TARGET_TYPE::GINGERBREAD, 1, 0}}});
+    Drag(2, 2, "right");
+    ASSERT_TRUE(PlayUntil([&] { return board().state == GAME_STATE::PRE_WIN_AUTO_PLAYING; }, 20))
+        << Picture();
+}
+
 TEST_F(TurnTest, ASkippedAutoplayEndsWithOneFinalResult) {
     // Met on the first swap with 9 moves to spare.
     SetUpBoard("R R G R Y\nB G R B P\nG B G B O\nO P O P Y",
