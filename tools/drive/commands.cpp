@@ -12,6 +12,7 @@
 #include "core/player/client_game_controller.h"
 #include "drive/describe_player.h"
 #include "drive/inspect.h"
+#include "drive/play_commands.h"
 #include "drive/session.h"
 #include "engine/base/parse_number.h"
 #include "engine/base/strings.h"
@@ -23,9 +24,6 @@ namespace {
 using Answer = nlohmann::ordered_json;
 
 constexpr double kDefaultPatience = 30;
-
-/// Thrown by a command that does not understand its arguments.
-struct BadArguments {};
 
 /// Empty unless every word is a number.
 std::vector<double> Numbers(std::string_view text) {
@@ -155,6 +153,13 @@ constexpr Command kCommands[]{
     {"shot", "shot FILE", Shot},
     {"player", "player", Player},
     {"prefs", "prefs", Prefs},
+    {"level", "level N", PlayCommands::Level},
+    {"swap", "swap CELL CELL, each as ORDER or ROW,COLUMN", PlayCommands::Swap},
+    {"press", "press CELL, as ORDER or ROW,COLUMN", PlayCommands::Press},
+    {"settle", "settle", PlayCommands::AwaitRest},
+    {"board", "board", PlayCommands::Describe},
+    {"bot", "bot", PlayCommands::PlayBot},
+    {"monkey", "monkey N", PlayCommands::Monkey},
 };
 
 }  // namespace

@@ -22,7 +22,10 @@ World& Session::world() const {
 }
 
 void Session::PlayFrames(std::int64_t frames) const {
-    for (; frames > 0 && !world().quitRequested(); --frames) game_.Step();
+    for (; frames > 0 && (ignoresQuit || !world().quitRequested()); --frames) {
+        game_.Step();
+        if (afterFrame) afterFrame();
+    }
 }
 
 void Session::Tap(Vec2 pixel) const {

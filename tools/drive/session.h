@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,8 +26,15 @@ public:
     Headless& game() const { return game_; }
     World& world() const;
 
-    /// Fewer once the game has asked to quit.
+    /// Fewer once the game has asked to quit, unless `ignoresQuit`.
     void PlayFrames(std::int64_t frames) const;
+
+    /// Called after every frame while it is set, gestures' frames included; it may throw
+    /// `CommandFailed`.
+    std::function<void()> afterFrame;
+
+    /// Plays on after the game has asked to quit.
+    bool ignoresQuit = false;
 
     void Tap(Vec2 pixel) const;
     void Drag(Vec2 from, Vec2 to) const;

@@ -1,0 +1,16 @@
+// The monkey: random gestures at random moments, all over the screen, to shake out what a
+// careful player never does. It looks at the board's rules after every frame.
+#pragma once
+
+namespace sugarvane {
+
+class Session;
+
+/// Makes `count` gestures, drawn from a stream seeded by the world's decoration stream: taps on
+/// any point, drags from cells to their neighbours and to any point, presses on cells, taps on
+/// the boosters, on the pause button and on whatever buttons are open, each followed by a wait
+/// of up to a second. It goes on in whatever scene the gestures lead to, and past a request to
+/// quit. Throws `CommandFailed`, with its seed and the gesture, when a rule of the board breaks.
+void RunMonkey(Session& session, int count);
+
+}  // namespace sugarvane

@@ -1,0 +1,39 @@
+// The commands of `drive` that play a level: `level`, `swap`, `press`, `settle`, `board`, `bot`
+// and `monkey`. Each throws `BadArguments` or `CommandFailed`.
+#pragma once
+
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+namespace sugarvane {
+
+class Session;
+
+namespace PlayCommands {
+
+using Answer = nlohmann::ordered_json;
+
+/// Loads level N and enters the play scene on it, once the player is loaded.
+void Level(Session& session, std::string_view arguments, Answer& answer);
+
+/// Drags from one cell to another.
+void Swap(Session& session, std::string_view arguments, Answer& answer);
+
+/// Taps a cell: how a booster is fired.
+void Press(Session& session, std::string_view arguments, Answer& answer);
+
+/// Waits, 300 s at most, until the board takes input and is at rest, or has its result.
+void AwaitRest(Session& session, std::string_view arguments, Answer& answer);
+
+/// What lies on the board.
+void Describe(Session& session, std::string_view arguments, Answer& answer);
+
+/// Plays the level with the bot up to its result popup, or until the board is stuck.
+void PlayBot(Session& session, std::string_view arguments, Answer& answer);
+
+/// Makes N random gestures at random moments.
+void Monkey(Session& session, std::string_view arguments, Answer& answer);
+
+}  // namespace PlayCommands
+}  // namespace sugarvane
