@@ -106,18 +106,6 @@ private:
     const Json& properties_;
 };
 
-int Draw(Random& random, const std::vector<int>& weights, std::size_t count) {
-    long total = 0;
-    for (std::size_t index = 0; index < count; ++index) total += std::max(weights[index], 0);
-    if (total <= 0) return -1;
-    long pick = random.Range(0, static_cast<int>(total));
-    for (std::size_t index = 0; index < count; ++index) {
-        pick -= std::max(weights[index], 0);
-        if (pick < 0) return static_cast<int>(index);
-    }
-    return static_cast<int>(count) - 1;
-}
-
 }  // namespace
 
 void LevelLoader::OnCreate() {
@@ -443,19 +431,27 @@ bool LevelLoader::LoadLevelText(const std::string& text, const std::string& sour
 
 namespace {
 
-/// A kind drawn from those of `kinds` that pass `fits`, each as often as its weight.
+/// A kind drawn from those of `kinds` that pass `fits`, each as often as its weight. A refill
+/// draws for every empty cell, so this allocates nothing.
 template <class Fits>
 ITEM_TYPE DrawKind(Random& random, const std::vector<ITEM_TYPE>& kinds,
                    const std::vector<int>& weights, Fits fits) {
-    std::vector<ITEM_TYPE> pool;
-    std::vector<int> poolWeights;
-    for (std::size_t index = 0; index < kinds.size() && index < weights.size(); ++index) {
+    const std::size_t count = std::min(kinds.size(), weights.size());
+    const auto weight = [&](std::size_t index) {
+        return fits(kinds[index]) ? std::max(weights[index], 0) : 0;
+    };
+    long total = 0;
+    for (std::size_t index = 0; index < count; ++index) total += weight(index);
+    if (total <= 0) return ITEM_TYPE::NONE;
+    long pick = random.Range(0, static_cast<int>(total));
+    ITEM_TYPE last = ITEM_TYPE::NONE;
+    for (std::size_t index = 0; index < count; ++index) {
         if (!fits(kinds[index])) continue;
-        pool.push_back(kinds[index]);
-        poolWeights.push_back(weights[index]);
+        last = kinds[index];
+        pick -= weight(index);
+        if (pick < 0) return last;
     }
-    const int drawn = Draw(random, poolWeights, pool.size());
-    return drawn < 0 ? ITEM_TYPE::NONE : pool[static_cast<std::size_t>(drawn)];
+    return last;
 }
 
 }  // namespace

@@ -67,6 +67,26 @@ TEST_F(DrawingTest, OrderIsByCameraThenLayerThenOrderThenDepthThenTree) {
     EXPECT_EQ(BackToFront(), "first second near order layer");
 }
 
+TEST_F(DrawingTest, PiecesOfOneOrderAreDrawnAPictureAtATimeButWidgetsKeepTheTreesOrder) {
+    const Sprite red = Tile();
+    const Sprite blue = Tile();
+    // Pieces of one draw order, pictures taking turns.
+    for (int piece = 0; piece < 4; ++piece) {
+        Add("Piece").Add<SpriteView>(piece % 2 ? blue : red).object().At({float(piece) - 2, 0});
+    }
+    // Widgets on a canvas in the same turns: a panel, its label, a panel, its label.
+    Object& canvas = AddCanvas();
+    for (int widget = 0; widget < 4; ++widget) {
+        canvas.AddChild("Widget").Add<Image>(widget % 2 ? blue : red).object().Sized(Vec2{50});
+    }
+    DrawList list;
+    Paint(world, list);
+    std::string pictures;
+    for (const Quad& quad : list.quads) pictures += quad.picture == red.get() ? "r" : "b";
+    // Which picture goes first among the pieces is left open.
+    EXPECT_THAT(pictures, testing::AnyOf("rrbbrbrb", "bbrrrbrb"));
+}
+
 TEST_F(DrawingTest, AWidgetsWorldPositionIsWhereItsCameraShowsIt) {
     world.SetScreenSize({1080, 2160});
     camera.object().position = {3, 600};

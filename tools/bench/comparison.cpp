@@ -1,7 +1,9 @@
 #include "bench/comparison.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <string_view>
 
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
@@ -33,13 +35,38 @@ private:
     std::map<std::string, std::vector<double>> times_;
 };
 
-void Register(const Comparison::Job& job) {
-    benchmark::RegisterBenchmark(job.name.c_str(),
-                                 [&job](benchmark::State& state) {
-                                     while (state.KeepRunning()) job.run();
-                                 })
-        ->UseRealTime()
-        ->Unit(benchmark::kMillisecond);
+/// The repetitions that the options ask for; the last of them counts, as it does for Google
+/// Benchmark.
+int AskedRepetitions(const std::vector<char*>& words) {
+    constexpr std::string_view kOption = "--benchmark_repetitions=";
+    int repetitions = 1;
+    for (const std::string_view word : words) {
+        if (word.starts_with(kOption)) repetitions = std::atoi(word.substr(kOption.size()).data());
+    }
+    return repetitions;
+}
+
+void Register(const Comparison::Job& job, int repetitions) {
+    benchmark::internal::Benchmark* registered = nullptr;
+    if (job.measure) {
+        registered = benchmark::RegisterBenchmark(job.name.c_str(),
+                                                  [&job](benchmark::State& state) {
+                                                      for (auto _ : state) {
+                                                          state.SetIterationTime(job.measure());
+                                                      }
+                                                  })
+                         ->UseManualTime()
+                         ->Iterations(1);
+    } else {
+        registered =
+            benchmark::RegisterBenchmark(job.name.c_str(), [&job](benchmark::State& state) {
+                while (state.KeepRunning()) job.run();
+            })->UseRealTime();
+    }
+    registered->Unit(benchmark::kMillisecond);
+    if (job.mostRepetitions > 0 && repetitions > job.mostRepetitions) {
+        registered->Repetitions(job.mostRepetitions);
+    }
 }
 
 void Print(const Comparison& comparison, Collector& collector) {
@@ -67,13 +94,15 @@ int MeasureAndPrint(const std::vector<Comparison>& comparisons, int argc, char**
     for (std::string& option : defaults) words.push_back(option.data());
     words.insert(words.end(), argv + 1, argv + argc);
 
+    // Before Google Benchmark takes its options out of the words.
+    const int repetitions = AskedRepetitions(words);
     int count = int(words.size());
     benchmark::Initialize(&count, words.data());
     if (benchmark::ReportUnrecognizedArguments(count, words.data())) return 2;
 
     for (const Comparison& comparison : comparisons) {
-        Register(comparison.cost);
-        Register(comparison.floor);
+        Register(comparison.cost, repetitions);
+        Register(comparison.floor, repetitions);
     }
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);

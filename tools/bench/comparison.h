@@ -12,6 +12,13 @@ struct Comparison {
     struct Job {
         std::string name;
         std::function<void()> run;
+
+        /// In place of `run`, for a job that is long, or that counts only a part of what it does:
+        /// does the job once and gives the seconds that count. A repetition calls it once.
+        std::function<double()> measure{};
+
+        /// For a job that takes seconds: fewer repetitions than the options ask for. 0 for none.
+        int mostRepetitions = 0;
     };
 
     Job cost;

@@ -1,9 +1,13 @@
 // Prints each cost of the game beside its floor, measured in the same run.
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <system_error>
+#include <vector>
 
+#include "bench/board.h"
 #include "bench/saves.h"
 #include "engine/base/log.h"
 
@@ -29,7 +33,10 @@ int main(int argc, char** argv) {
     using namespace sugarvane;
     try {
         const ScratchFolder folder;
-        return MeasureAndPrint(CompareSaves(folder.path), argc, argv);
+        std::vector<Comparison> comparisons = CompareSaves(folder.path);
+        std::ranges::move(CompareBoard(std::filesystem::path(folder.path) / "board"),
+                          std::back_inserter(comparisons));
+        return MeasureAndPrint(comparisons, argc, argv);
     } catch (const std::exception& failure) {
         Log::Error("{}", failure.what());
         return 1;

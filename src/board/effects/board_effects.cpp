@@ -208,7 +208,7 @@ void BuildRainbowBurst(Object& effect) {
                 .colors = {kPaleGold},
                 .count = 1,
                 .lifetime = {0.55f},
-                .width = {3.2f},
+                .width = {2.2f},
                 .spin = {140},
                 .sizeOverLife = {{0, 0.3f}, {0.35f, 1, Ease::Out}, {1, 1.15f}},
                 .opacityOverLife = {{0, 0.9f}, {1, 0, Ease::In}},
@@ -319,7 +319,7 @@ struct BeamLook {
     Color tint;
     Color core = kWhite;
     int lanes = 1;        ///< Side by side, a cell apart.
-    float width = 1.6f;   ///< Of a lane's art, whose light is mostly in its middle third.
+    float width = 1.4f;   ///< Of a lane's art, whose light is mostly in its middle third.
     float length = 8.8f;  ///< A column of nine cells.
     float turn = 0;       ///< A beam is drawn upright.
 };
@@ -336,8 +336,6 @@ void BuildBeam(Object& root, const BeamLook& look) {
         Object& strip = beam.AddChild("Lane " + std::to_string(lane + 1))
                             .At({(float(lane) - float(look.lanes - 1) / 2) * kCell, 0});
         const Sprite art = Art(root, "beam");
-        AddArt(strip, "Glow", art, {look.width * 1.8f, look.length}, look.tint.Faded(0.35f), true,
-               0);
         AddArt(strip, "Colour", art, {look.width, look.length}, look.tint, false, 1);
         AddArt(strip, "Core", art, {0.32f, look.length}, look.core, true, 2);
     }

@@ -41,6 +41,23 @@ void Region::AddUncovered(const Rect& rect, std::size_t firstPart, std::size_t p
     }
 }
 
+void Region::JoinColumns() {
+    for (std::size_t upper = 0; upper < parts_.size(); ++upper) {
+        for (std::size_t lower = upper + 1; lower < parts_.size();) {
+            Rect& top = parts_[upper];
+            const Rect& bottom = parts_[lower];
+            if (top.low.x == bottom.low.x && top.high.x == bottom.high.x &&
+                top.high.y == bottom.low.y) {
+                top.high.y = bottom.high.y;
+                parts_.erase(parts_.begin() + static_cast<std::ptrdiff_t>(lower));
+                lower = upper + 1;  // the taller part may now meet one that was passed by
+            } else {
+                ++lower;
+            }
+        }
+    }
+}
+
 bool Region::Covers(const Rect& rect) const {
     const Rect pixels = WholePixels(rect);
     float covered = 0;

@@ -15,6 +15,10 @@ public:
     /// Rectangles that touch leave no seam between them, wherever their edge falls.
     void Add(const Rect& rect);
 
+    /// Joins parts that lie one above the other with the same sides, so that a board of cells
+    /// becomes a few rectangles and what it masks is cut into few pieces.
+    void JoinColumns();
+
     bool Covers(const Rect& rect) const;
 
     const std::vector<Rect>& parts() const { return parts_; }

@@ -43,12 +43,17 @@ void ParticleEmitter::Draw(Painter& painter) const {
         const auto born = std::int64_t(std::min(age, lastBirth_) / interval);
         youngest = style.loops ? born : std::min(born, youngest);
     }
-    for (std::int64_t number = oldest; number <= youngest; ++number) {
-        DrawParticle(painter, number, float(age - double(number) * interval));
+    // A picture at a time: each change of picture costs the renderer a new batch, and the
+    // particles of one emitter may be drawn in any order.
+    for (std::size_t sprite = 0; sprite < style.sprites.size(); ++sprite) {
+        for (std::int64_t number = oldest; number <= youngest; ++number) {
+            DrawParticle(painter, number, float(age - double(number) * interval), sprite);
+        }
     }
 }
 
-void ParticleEmitter::DrawParticle(Painter& painter, std::int64_t number, float age) const {
+void ParticleEmitter::DrawParticle(Painter& painter, std::int64_t number, float age,
+                                   std::size_t sprite) const {
     Random random(Random(seed_ + std::uint64_t(number)).Next());
     const auto draw = [&random](Spread spread) { return random.Range(spread.low, spread.high); };
     const auto pick = [&random](const auto& choices) -> const auto& {
@@ -56,8 +61,9 @@ void ParticleEmitter::DrawParticle(Painter& painter, std::int64_t number, float 
     };
 
     const float life = age / draw(style.lifetime);
-    const Picture* picture = pick(style.sprites).get();
-    if (life >= 1 || !picture) return;
+    const std::size_t picked = std::size_t(random.Range(0, int(style.sprites.size())));
+    const Picture* picture = style.sprites[picked].get();
+    if (life >= 1 || !picture || picked != sprite) return;
 
     const Vec2 birthplace = style.area * Vec2{draw({-0.5f, 0.5f}), draw({-0.5f, 0.5f})};
     const Vec2 heading = Direction(draw(style.direction));

@@ -70,7 +70,8 @@ public:
 
 private:
     double Age() const;
-    void DrawParticle(Painter& painter, std::int64_t number, float age) const;
+    /// Draws the particle when it shows sprite number `sprite`.
+    void DrawParticle(Painter& painter, std::int64_t number, float age, std::size_t sprite) const;
 
     std::uint64_t seed_ = 0;
     double startTime_ = 0;
