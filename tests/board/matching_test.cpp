@@ -75,7 +75,9 @@ TEST_F(MatchingTest, CascadeLinesPutTheirSpecialsAtFixedCells) {
         board().FindMatches();
         if (test.atI < 0) {
             for (const Item* piece : board().GetListItems()) {
-                if (piece) EXPECT_EQ(piece->next, ITEM_TYPE::NONE) << test.picture;
+                if (piece) {
+                    EXPECT_EQ(piece->next, ITEM_TYPE::NONE) << test.picture;
+                }
             }
             continue;
         }
