@@ -70,8 +70,9 @@ Window::Display::Display() {
 
     const Hush hush;
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        throw StartupError(
-            fmt::format("there is no display to open a window on ({})", SDL_GetError()));
+        const std::string why = SDL_GetError();
+        SDL_Quit();  // lets go of the hints, too
+        throw StartupError(fmt::format("there is no display to open a window on ({})", why));
     }
 }
 

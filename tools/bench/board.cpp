@@ -240,7 +240,9 @@ private:
             SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland && *wayland ? "wayland,x11" : "x11");
             const Hush hush;
             if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-                throw StartupError(fmt::format("no video device ({})", SDL_GetError()));
+                const std::string why = SDL_GetError();
+                SDL_Quit();  // lets go of the hint, too
+                throw StartupError(fmt::format("no video device ({})", why));
             }
         }
         ~Video() { SDL_Quit(); }
