@@ -251,18 +251,11 @@ Routine Board::DestroyOvenBooster(Handle<Item> boosterItem) {
     Item* a = one.IfLiving();
     Item* b = two.IfLiving();
     if (a && b) {
-        Node* cellA = a->node.get();
-        Node* cellB = b->node.get();
-        cellA->RemoveOvenBoosterActive();
-        cellB->RemoveOvenBoosterActive();
-        cellA->item = *b;
-        cellB->item = *a;
-        a->node = *cellB;
-        b->node = *cellA;
-        a->object().SetParent(cellB->object(), Object::Keep::WorldPlacement);
-        b->object().SetParent(cellA->object(), Object::Keep::WorldPlacement);
-        a->object().SetWorldPosition(cellB->Position());
-        b->object().SetWorldPosition(cellA->Position());
+        a->node->RemoveOvenBoosterActive();
+        b->node->RemoveOvenBoosterActive();
+        Item::Exchange(*a, *b);
+        a->object().SetWorldPosition(a->node->Position());
+        b->object().SetWorldPosition(b->node->Position());
         NoteChange();
     }
     co_await NextFrame{};

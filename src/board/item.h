@@ -84,6 +84,9 @@ public:
     void OnStartSwap();
     void OnCompleteSwap(bool forced);
     void SwapItem();
+
+    /// Each piece takes the other's cell, in the records; the pictures stay where they are.
+    static void Exchange(Item& one, Item& other);
     void OnStartSwapBack();
     void OnCompleteSwapBack();
     void SwapItemBack();

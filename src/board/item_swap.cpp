@@ -138,17 +138,22 @@ void Item::OnStartSwap() {
     if (TutorialGuide* guide = owner.tutorial.IfLiving()) guide->Hide();
 }
 
+void Item::Exchange(Item& one, Item& other) {
+    Node* first = one.node.get();
+    Node* second = other.node.get();
+    if (!first || !second) return;
+    first->item = other;
+    second->item = one;
+    one.node = *second;
+    other.node = *first;
+    one.object().SetParent(second->object(), Object::Keep::WorldPlacement);
+    other.object().SetParent(first->object(), Object::Keep::WorldPlacement);
+}
+
 void Item::SwapItem() {
     Item* other = swapItem.IfLiving();
-    Node* mine = node.get();
-    Node* theirs = neighborNode.get();
-    if (!other || !mine || !theirs) return;
-    mine->item = *other;
-    theirs->item = *this;
-    node = *theirs;
-    other->node = *mine;
-    object().SetParent(theirs->object(), Object::Keep::WorldPlacement);
-    other->object().SetParent(mine->object(), Object::Keep::WorldPlacement);
+    // The other piece must still stand in the cell that the swap was started towards.
+    if (other && neighborNode && other->node == neighborNode.get()) Exchange(*this, *other);
 }
 
 void Item::OnCompleteSwap(bool forced) {
@@ -224,16 +229,7 @@ void Item::OnStartSwapBack() {
 }
 
 void Item::SwapItemBack() {
-    Item* other = swapItem.IfLiving();
-    Node* mine = node.get();
-    Node* theirs = other ? other->node.get() : nullptr;
-    if (!other || !mine || !theirs) return;
-    mine->item = *other;
-    theirs->item = *this;
-    node = *theirs;
-    other->node = *mine;
-    object().SetParent(theirs->object(), Object::Keep::WorldPlacement);
-    other->object().SetParent(mine->object(), Object::Keep::WorldPlacement);
+    if (Item* other = swapItem.IfLiving()) Exchange(*this, *other);
 }
 
 void Item::OnCompleteSwapBack() {

@@ -6,7 +6,6 @@
 #include <array>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
-#include <tuple>
 
 #include "board/board.h"
 #include "board/item_kinds.h"
@@ -112,36 +111,35 @@ void LevelLoader::OnCreate() {
     BecomeTheOnly(instance, *this);
 }
 
+namespace {
+
+struct SlotFields {
+    TARGET_TYPE LevelData::*type;
+    int LevelData::*amount;
+    int LevelData::*color;
+};
+
+constexpr SlotFields kSlots[]{
+    {&LevelData::target1Type, &LevelData::target1Amount, &LevelData::target1Color},
+    {&LevelData::target2Type, &LevelData::target2Amount, &LevelData::target2Color},
+    {&LevelData::target3Type, &LevelData::target3Amount, &LevelData::target3Color},
+    {&LevelData::target4Type, &LevelData::target4Amount, &LevelData::target4Color},
+};
+
+}  // namespace
+
 TargetSlot LevelData::Target(int slot) const {
-    switch (slot) {
-        case 1: return {target1Type, target1Amount, target1Color};
-        case 2: return {target2Type, target2Amount, target2Color};
-        case 3: return {target3Type, target3Amount, target3Color};
-        case 4: return {target4Type, target4Amount, target4Color};
-        default: return {};
-    }
+    if (slot < 1 || slot > 4) return {};
+    const SlotFields& fields = kSlots[slot - 1];
+    return {this->*fields.type, this->*fields.amount, this->*fields.color};
 }
 
 void LevelData::SetTarget(int slot, TargetSlot target) {
-    switch (slot) {
-        case 1:
-            std::tie(target1Type, target1Amount, target1Color) =
-                std::tuple(target.type, target.amount, target.color);
-            break;
-        case 2:
-            std::tie(target2Type, target2Amount, target2Color) =
-                std::tuple(target.type, target.amount, target.color);
-            break;
-        case 3:
-            std::tie(target3Type, target3Amount, target3Color) =
-                std::tuple(target.type, target.amount, target.color);
-            break;
-        case 4:
-            std::tie(target4Type, target4Amount, target4Color) =
-                std::tuple(target.type, target.amount, target.color);
-            break;
-        default: break;
-    }
+    if (slot < 1 || slot > 4) return;
+    const SlotFields& fields = kSlots[slot - 1];
+    this->*fields.type = target.type;
+    this->*fields.amount = target.amount;
+    this->*fields.color = target.color;
 }
 
 void LevelLoader::Clear() {
@@ -159,9 +157,7 @@ void LevelLoader::Clear() {
     collectibleCollectNodeMarkers.clear();
     collectibleGenerateMarkers.clear();
     maxGingerbread = 0;
-    target1Type = target2Type = target3Type = target4Type = TARGET_TYPE::NONE;
-    target1Amount = target2Amount = target3Amount = target4Amount = 0;
-    target1Color = target2Color = target3Color = target4Color = 0;
+    for (int slot = 1; slot <= 4; ++slot) SetTarget(slot, {});
     collectibleMaxOnBoard = 0;
     marshmallowMoreThanTarget = 0;
 }

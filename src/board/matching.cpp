@@ -199,7 +199,6 @@ Routine Board::DestroyMatches() {
         --matching;
         co_return;
     }
-    AudioManager* audio = AudioManager::instance.IfLiving();
     if (state == GAME_STATE::WAITING_USER_SWAP) {
         if (moveLeft > 0 && IsLevelCompleted()) {
             StartRoutine(PreWinAutoPlay());
@@ -224,6 +223,7 @@ Routine Board::DestroyMatches() {
                 StartRoutine(CheckNoMatch());
             }
         } else {
+            AudioManager* audio = AudioManager::instance.IfLiving();
             const bool completed = IsLevelCompleted();
             state = GAME_STATE::OPENING_POPUP;
             if (completed) {

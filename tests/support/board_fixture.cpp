@@ -124,16 +124,8 @@ void BoardTest::SetUpBoard(const std::string& picture, LevelSetup setup) {
         level.cookieWeight.push_back(1);
     }
     level.moves = setup.moves;
-    TARGET_TYPE* types[] = {&level.target1Type, &level.target2Type, &level.target3Type,
-                            &level.target4Type};
-    int* amounts[] = {&level.target1Amount, &level.target2Amount, &level.target3Amount,
-                      &level.target4Amount};
-    int* colors[] = {&level.target1Color, &level.target2Color, &level.target3Color,
-                     &level.target4Color};
     for (std::size_t slot = 0; slot < setup.targets.size() && slot < 4; ++slot) {
-        *types[slot] = setup.targets[slot].type;
-        *amounts[slot] = setup.targets[slot].amount;
-        *colors[slot] = setup.targets[slot].color;
+        level.SetTarget(static_cast<int>(slot) + 1, setup.targets[slot]);
     }
     level.score1Star = 100;
     level.score2Star = 200;
