@@ -1,14 +1,24 @@
 #include "screens/splash_scene.h"
 
+#include <algorithm>
+
+#include <pugixml.hpp>
+
 #include "core/kit.h"
 #include "core/settings/configure.h"
+#include "core/settings/language_help.h"
+#include "engine/base/log.h"
 #include "engine/data/resources.h"
 #include "engine/draw/canvas.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/particles.h"
+#include "engine/ports/device.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/image.h"
+#include "screens/flow/loading_cookie.h"
+#include "screens/flow/scene_names.h"
 #include "screens/logo.h"
+#include "screens/sprinkles.h"
 
 namespace sugarvane {
 namespace {
@@ -26,39 +36,59 @@ void AddCloud(Object& sky, const char* art, Vec2 position, float drift) {
     Loop(cloud, X, {{0, position.x}, {7, position.x + drift}, {14, position.x}});
 }
 
-void AddSprinkles(Object& canvas) {
-    Object& top = canvas.AddChild("Sprinkles").At(Spot::kTop, {0, 30});
-    top.Add<ParticleEmitter>(
-        ParticleStyle{.sprites = {canvas.world().resources().LoadSprite("art/effects/sprinkle")},
-                      .colors = {Color::Hex(0xff5c8a), Color::Hex(0xffd23e), Color::Hex(0x7ddc3a),
-                                 Color::Hex(0xb873ff), Color::Hex(0xff9433), kWhite},
-                      .count = 4,
-                      .emitSeconds = 1,
-                      .loops = true,
-                      .headStart = 11,
-                      .lifetime = {8, 11},
-                      .area = {960, 0},
-                      .speed = {70, 110},
-                      .direction = {260, 280},
-                      .width = {18, 26},
-                      .rotation = {0, 180},
-                      .spin = {-90, 90},
-                      .opacityOverLife = {{0.85f, 1}, {1, 0}}});
+}  // namespace
+
+void ReadRateGameStrings(const Resources& resources, std::string_view language,
+                         Configure& configure) {
+    const std::string path =
+        "rategame/languages/" + LanguageHelp::ConvertToLangugeFileName(language);
+    const std::optional<std::string> text = resources.LoadText(path);
+    pugi::xml_document document;
+    if (!text || !document.load_buffer(text->data(), text->size())) {
+        Log::Warning("The rating texts stay in English: {} cannot be read", path);
+        return;
+    }
+    const pugi::xml_node root = document.document_element();
+    for (auto [name, field] :
+         {std::pair{"common_give_5_start_prompt3", &Configure::common_give_5_start_prompt3},
+          {"dialog_rate_title3", &Configure::dialog_rate_title3},
+          {"dialog_rate_dislike3", &Configure::dialog_rate_dislike3},
+          {"dialog_rate_nothanks3", &Configure::dialog_rate_nothanks3},
+          {"dialog_rate_fivestar3", &Configure::dialog_rate_fivestar3}}) {
+        const pugi::xml_node entry = root.find_child_by_attribute("string", "name", name);
+        if (entry) configure.*field = entry.text().get();
+    }
 }
 
-/// Until the home screen and the maps exist, the splash goes straight on to a level.
-class GoOnToPlay final : public Component {
-public:
-    void OnStart() override { StartRoutine(GoOn()); }
-
-private:
-    Routine GoOn() {
-        co_await Seconds{3};
-        world().LoadScene(Configure::kPlayScene);
+Routine SplashSceneScript::FadeCover(float from, float step) {
+    Image* cover = imgFade.IfLiving();
+    if (!cover) co_return;
+    cover->color = Color{0, 0, 0, from};
+    for (;;) {
+        co_await NextFrame{};
+        if (!(cover = imgFade.IfLiving())) co_return;
+        cover->color.a += step * kFrameSeconds;
+        if (step < 0 ? cover->color.a <= 0 : cover->color.a >= 1) break;
     }
-};
+    cover->color.a = std::clamp(cover->color.a, 0.f, 1.f);
+}
 
-}  // namespace
+Routine SplashSceneScript::Sequence() {
+    StartRoutine(FadeCover(1, -1));
+    co_await Seconds{2};
+
+    if (Configure* configure = Configure::instance.IfLiving()) {
+        ReadRateGameStrings(world().resources(), world().device().facts().language, *configure);
+    }
+    StartRoutine(FadeCover(0, 1));
+    co_await Seconds{1};
+
+    if (Image* cover = imgFade.IfLiving()) cover->object().SetActive(false);
+    if (Object* loading = objSpineLoading.IfLiving()) loading->SetActive(true);
+    co_await Seconds{1.1f};
+
+    world().LoadScene(kHomeScene);
+}
 
 void BuildSplashScene(Object& scene) {
     Object& canvas = scene.AddChild("Canvas");
@@ -82,7 +112,17 @@ void BuildSplashScene(Object& scene) {
 
     AddSprinkles(canvas);
     AddLogo(canvas, {0, 66});
-    canvas.Add<GoOnToPlay>();
+
+    Object& loading = AddLoadingCookie(canvas);
+    loading.SetActive(false);
+
+    Object& cover = canvas.AddChild("Fade").Stretched();
+    Image& black = cover.Add<Image>();
+    black.color = kBlack;
+
+    auto& script = canvas.Add<SplashSceneScript>();
+    script.imgFade = black;
+    script.objSpineLoading = loading;
 }
 
 }  // namespace sugarvane

@@ -9,7 +9,9 @@
 #include "engine/motion/tween.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "screens/flow/scene_names.h"
 #include "screens/play/play_menus.h"
+#include "screens/play/play_scene.h"
 #include "screens/play/target_slots.h"
 #include "screens/play/top_bar.h"
 #include "support/board_fixture.h"
@@ -291,14 +293,17 @@ TEST_F(PauseTest, ThePauseMenuOpensOnlyOnAStillBoardThatWaitsForTheFinger) {
 
 // ---- The whole scene.
 
-TEST(PlaySceneTest, TheSplashLeadsIntoALevelThatIsBuiltWithoutAComplaint) {
+TEST(PlaySceneTest, TheSplashLeadsHomeAndALevelIsBuiltWithoutAComplaint) {
     const LogCapture log;
     const TempFolder folder;
     const Catalog contents = GameContents();
     Headless game{contents, {.dataDir = folder.path(), .seed = 3}};
     World& world = game.world();
-    for (int frame = 0; frame < 9 * kFramesPerSecond; ++frame) game.Step();
+    for (int frame = 0; frame < 5 * kFramesPerSecond; ++frame) game.Step();
+    EXPECT_EQ(world.sceneName(), kHomeScene);
 
+    PlayLevel(world, 9999);
+    for (int frame = 0; frame < 6 * kFramesPerSecond; ++frame) game.Step();
     EXPECT_EQ(world.sceneName(), Configure::kPlayScene);
     EXPECT_THAT(log.complaints, testing::IsEmpty());
     EXPECT_EQ(world.Find("CanvasUITop/Top/Score/Level")->Get<Text>()->text, "9999");

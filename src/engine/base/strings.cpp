@@ -35,4 +35,14 @@ std::string ToLowerCase(std::string_view text) {
     return lower;
 }
 
+std::string WithThousands(long long number) {
+    const std::string digits = std::to_string(number < 0 ? -(number + 1) + 1ULL : number + 0ULL);
+    std::string grouped = number < 0 ? "-" : "";
+    for (std::size_t index = 0; index < digits.size(); ++index) {
+        if (index > 0 && (digits.size() - index) % 3 == 0) grouped += ',';
+        grouped += digits[index];
+    }
+    return grouped;
+}
+
 }  // namespace sugarvane

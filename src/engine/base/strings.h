@@ -22,4 +22,7 @@ std::optional<int> ParseInteger(std::string_view text);
 /// Changes only the letters A to Z.
 std::string ToLowerCase(std::string_view text);
 
+/// A whole number with a comma between each group of three digits: "-12,480".
+std::string WithThousands(long long number);
+
 }  // namespace sugarvane

@@ -1,0 +1,201 @@
+#include "screens/home/home_scene.h"
+
+#include "core/kit.h"
+#include "core/player/client_game_controller.h"
+#include "core/player/player_user_infor.h"
+#include "core/popups/popup.h"
+#include "core/popups/popup_kit.h"
+#include "core/popups/popup_opener.h"
+#include "core/settings/configure.h"
+#include "engine/draw/canvas.h"
+#include "engine/motion/animator.h"
+#include "engine/scene/catalog.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "screens/flow/developer_panel.h"
+#include "screens/flow/transition.h"
+#include "screens/logo.h"
+#include "screens/sprinkles.h"
+#include "services/advert_manager.h"
+#include "services/game_analytics.h"
+
+namespace sugarvane {
+namespace {
+
+using enum Track::Property;
+
+constexpr Color kFadeColor = Color::Hex(0x2a0f18);
+
+void AddMascot(Object& canvas) {
+    Object& mascot = Kit::AddPicture(canvas, "Mascot", {}, "home/mascot").object();
+    mascot.At(Spot::kBottom, {190, 250});
+    mascot.pivot = Spot::kBottom;
+    mascot.scale = Vec2{0.72f};
+    Object& blink = Kit::AddPicture(mascot, "Blink", {}, "home/mascot_blink").object();
+    blink.opacity = 0;
+
+    Animator& idle = mascot.Add<Animator>();
+    idle.initialState = "Idle";
+    idle.AddState("Idle",
+                  {.tracks = {{"", ScaleY, {{0, 0.72f}, {0.9f, 0.75f}, {1.8f, 0.72f}}},
+                              {"Blink",
+                               Opacity,
+                               {{0, 0}, {3.1f, 0}, {3.12f, 1}, {3.26f, 1}, {3.28f, 0}, {3.6f, 0}}}},
+                   .loops = true});
+}
+
+void AddStartButton(Object& canvas, HomeScene& home) {
+    Button& start = Kit::AddButton(canvas, "BtnStart", {}, "Play", Kit::Flavour::Green, {360, 136});
+    start.object().At(Spot::kBottom, {-110, 420});
+    SceneTransition& transition = start.object().Add<SceneTransition>();
+    transition.scene = Configure::kMapScene;
+    transition.duration = 1;
+    transition.color = kFadeColor;
+    home.startTransition = transition;
+    start.onClick.Connect(home, &HomeScene::TouchStartClick);
+
+    Animator& beat = start.object().Add<Animator>();
+    beat.initialState = "Beat";
+    beat.AddState("Beat", {.tracks = {{"", Scale, {{0, 1}, {0.5f, 1.06f}, {1, 1}, {2.2f, 1}}}},
+                           .loops = true});
+}
+
+/// The Facebook player's picture and name, over the top left corner.
+void AddUserGroup(Object& canvas, HomeScene& home) {
+    Object& group = Kit::AddInset(canvas, "UserInfor", {}, {330, 110});
+    group.At(Spot::kTopLeft, {190, -80});
+    Object& frame = group.AddChild("Avatar").At({-110, 0}).Sized(Vec2{84});
+    home.ImgUserAvatar = frame.Add<Image>();
+    home.txUserName = Kit::AddLabel(group, "Name", {48, 0}, {200, 60}, "", Kit::Plain(30));
+    home.objUserInfor = group;
+}
+
+}  // namespace
+
+void HomeScene::OnCreate() {
+    if (Instance.IfLiving()) {
+        object().Destroy();
+        return;
+    }
+    Instance = *this;
+    if (Object* crack = objCrack.IfLiving()) crack->SetActive(false);
+    if (AdmobManager* adverts = AdmobManager::Reachable()) {
+        adverts->ShowBanner(false);
+        adverts->firebase_AnalyticHitScreen();
+    }
+}
+
+void HomeScene::OnStart() {
+    // Nothing can show other games yet, so the button waits.
+    if (Object* more = objBtnMore.IfLiving()) more->SetActive(false);
+    if (GameAnalytics* analytics = GameAnalytics::instance.IfLiving()) {
+        if (const ClientGameController* model = ClientGameController::Instance.IfLiving()) {
+            analytics->SetCustomId("UserID:" + model->GetMeIndexID());
+        }
+        analytics->Initialize();
+    }
+    ShowHideBtnFacebook();
+    ShowUserFbName();
+    ShowUserFbAvatar();
+    if (Object* loading = objSpineLoading.IfLiving()) loading->SetActive(true);
+}
+
+void HomeScene::TouchStartClick() {
+    if (SceneTransition* transition = startTransition.IfLiving()) transition->PerformTransition();
+}
+
+void HomeScene::ShowHideBtnFacebook() {
+    // No Facebook session can be had yet, so there is no login to offer.
+    if (Object* login = objBtnFbLogin.IfLiving()) login->SetActive(false);
+}
+
+void HomeScene::ShowUserFbName() {
+    Text* name = txUserName.IfLiving();
+    if (!name) return;
+    name->text.clear();
+    name->object().SetActive(false);
+    if (Object* group = objUserInfor.IfLiving()) group->SetActive(false);
+}
+
+void HomeScene::ShowUserFbAvatar() {
+    Image* picture = ImgUserAvatar.IfLiving();
+    if (!picture) return;
+    picture->sprite = nullptr;
+    picture->object().SetActive(false);
+    if (Object* group = objUserInfor.IfLiving()) group->SetActive(false);
+}
+
+void HomeScene::ShowConflictPopup() {
+    if (PopupOpener* opener = ConflictPopup.IfLiving()) opener->OpenPopupOnce();
+}
+
+void HomeScene::ShowNotificationPopup() {
+    if (PopupOpener* opener = NotificationPopup.IfLiving()) opener->OpenPopupOnce();
+}
+
+void HomeScene::OnClickBtn_ToShowCrack() {
+    if (++i < kDeveloperTaps) return;
+    i = 0;
+    if (Object* crack = objCrack.IfLiving()) crack->SetActive(true);
+}
+
+Routine HomeScene::WaitForSpineLoading() {
+    co_await Seconds{0.00001f};
+    if (Object* loading = objSpineLoading.IfLiving()) loading->SetActive(true);
+}
+
+Routine ShowNotificationController::CloseSoon() {
+    co_await Seconds{0.8f};
+    if (auto* popup = object().Get<Popup>()) popup->Closed();
+}
+
+void BuildHomeScene(Object& scene) {
+    Object& canvasObject = scene.AddChild("Canvas");
+    canvasObject.Add<Canvas>();
+    Kit::AddPicture(canvasObject, "Background", {}, "home/background").object().Stretched();
+
+    Object& popups = scene.AddChild(kPopupCanvas);
+    popups.Add<Canvas>();
+
+    Object& controller = canvasObject.AddChild("HomeScene");
+    HomeScene& home = controller.Add<HomeScene>();
+
+    AddLogo(canvasObject, {0, 96});
+    Button& secret =
+        canvasObject.AddChild("SecretArea").At({0, 96}).Sized({420, 150}).Add<Button>();
+    secret.onClick.Connect(home, &HomeScene::OnClickBtn_ToShowCrack);
+
+    AddMascot(canvasObject);
+    AddStartButton(canvasObject, home);
+    AddUserGroup(canvasObject, home);
+
+    Button& crack = Kit::AddIconButton(canvasObject, "BtnCrack", {}, "settings");
+    crack.object().At(Spot::kTopRight, {-70, -70});
+    crack.onClick.Connect(crack, [] {
+        if (CrackController* panel = CrackController::Instance.IfLiving()) panel->OnClickBtn_Show();
+    });
+    home.objCrack = crack.object();
+    crack.object().SetActive(false);
+
+    Object& sprinkles = AddSprinkles(canvasObject);
+    sprinkles.SetActive(false);
+    home.objSpineLoading = sprinkles;
+
+    home.NotificationPopup = controller.Add<PopupOpener>(kNotificationPopup);
+    home.ConflictPopup = controller.AddChild("Conflict").Add<PopupOpener>(kConflictPopup);
+}
+
+void AddHomeTemplates(Catalog& catalog) {
+    catalog.templates[kNotificationPopup] = [](Object& top) {
+        Kit::MakeNotice(top);
+        top.Add<ShowNotificationController>();
+        Object& panel = Kit::AddPanel(top, "Panel", {0, 0}, {560, 260});
+        Kit::AddRibbon(panel, "Title", "All set!");
+        Kit::AddLabel(panel, "Words", {0, -20}, {460, 100}, "Your progress is linked.",
+                      Kit::Paragraph(34));
+    };
+}
+
+}  // namespace sugarvane

@@ -1,0 +1,84 @@
+#include "screens/home/small_scenes.h"
+
+#include <fmt/core.h>
+
+#include "core/kit.h"
+#include "core/player/client_game_controller.h"
+#include "core/player/game_data.h"
+#include "core/player/player_user_infor.h"
+#include "core/settings/configure.h"
+#include "engine/draw/canvas.h"
+#include "engine/ports/device.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/image.h"
+#include "engine/widgets/text.h"
+#include "screens/flow/scene_names.h"
+#include "screens/logo.h"
+#include "screens/map/map_scene.h"
+
+namespace sugarvane {
+namespace {
+
+Object& AddBackdrop(Object& scene) {
+    Object& canvas = scene.AddChild("Canvas");
+    canvas.Add<Canvas>();
+    Kit::AddPicture(canvas, "Background", {}, "home/background").object().Stretched();
+    return canvas;
+}
+
+void AddWayHome(Object& parent, Vec2 position) {
+    Button& home = Kit::AddButton(parent, "BtnHome", position, "Home", Kit::Flavour::Pink);
+    home.onClick.Connect(home, [&home] { home.world().LoadScene(kHomeScene); });
+}
+
+std::string InfoText(World& world) {
+    std::string text;
+    if (const Configure* configure = Configure::instance.IfLiving()) {
+        text += fmt::format("{} {}\n", configure->strAppName, configure->strAppVersion_AND);
+    }
+    const DeviceFacts& device = world.device().facts();
+    text += fmt::format("Device: {} ({})\n", device.model, device.operatingSystem);
+    if (const ClientGameController* model = ClientGameController::Instance.IfLiving();
+        model && model->pMe) {
+        text += fmt::format("Player: {}\n", model->GetMeIndexID());
+    }
+    if (const GameData* data = GameData::instance.IfLiving()) {
+        text += fmt::format("Level {} - {} coins\n", data->GetLevelActive(), data->GetPlayerCoin());
+    }
+    return text;
+}
+
+}  // namespace
+
+void TheButtonManager::ShowRatePop() {
+    if (MapScene* map = MapScene::Instance.IfLiving()) map->ShowRatePopupNow();
+}
+
+void TheButtonManager::SwitchFBScene() {
+    world().LoadScene(kMainMenuScene);
+}
+
+void TheButtonManager::SwitchHomeScene() {
+    world().LoadScene(kHomeScene);
+}
+
+void GoShop::GoShopFc() {
+    world().LoadScene(kVerticalScene);
+}
+
+void BuildInfoScene(Object& scene) {
+    Object& canvas = AddBackdrop(scene);
+    Object& panel = Kit::AddPanel(canvas, "Panel", {0, 0}, {600, 560});
+    Kit::AddRibbon(panel, "Title", "About");
+    Kit::AddLabel(panel, "Words", {0, 40}, {500, 300}, InfoText(scene.world()), Kit::Paragraph(32));
+    AddWayHome(panel, {0, -200});
+}
+
+void BuildMainMenuScene(Object& scene) {
+    Object& canvas = AddBackdrop(scene);
+    AddLogo(canvas, {0, 96});
+    AddWayHome(canvas, {0, -300});
+}
+
+}  // namespace sugarvane
