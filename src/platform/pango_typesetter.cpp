@@ -76,6 +76,10 @@ public:
         return block;
     }
 
+    int MissingLetters() const {
+        return layout_ ? pango_layout_get_unknown_glyphs_count(layout_.get()) : 0;
+    }
+
 private:
     using LayoutWalk = Owned<PangoLayoutIter, pango_layout_iter_free>;
 
@@ -180,6 +184,10 @@ TextBlock PangoTypesetter::Set(const TextOrder& order) {
     if (order.text.empty() || order.size <= 0) return {};
     if (!workshop_) workshop_ = std::make_unique<Workshop>();
     return workshop_->Set(order);
+}
+
+int PangoTypesetter::MissingLetters() const {
+    return workshop_ ? workshop_->MissingLetters() : 0;
 }
 
 }  // namespace sugarvane

@@ -15,6 +15,9 @@ public:
 
     TextBlock Set(const TextOrder& order) override;
 
+    /// How many letters of the last text set no font has: each shows as a box.
+    int MissingLetters() const;
+
 private:
     class Workshop;
 
