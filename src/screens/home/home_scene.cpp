@@ -30,16 +30,16 @@ constexpr Color kFadeColor = Color::Hex(0x2a0f18);
 
 void AddMascot(Object& canvas) {
     Object& mascot = Kit::AddPicture(canvas, "Mascot", {}, "home/mascot").object();
-    mascot.At(Spot::kBottom, {190, 250});
+    mascot.At(Spot::kBottom, {0, 110});
     mascot.pivot = Spot::kBottom;
-    mascot.scale = Vec2{0.72f};
+    mascot.scale = Vec2{0.8f};
     Object& blink = Kit::AddPicture(mascot, "Blink", {}, "home/mascot_blink").object();
     blink.opacity = 0;
 
     Animator& idle = mascot.Add<Animator>();
     idle.initialState = "Idle";
     idle.AddState("Idle",
-                  {.tracks = {{"", ScaleY, {{0, 0.72f}, {0.9f, 0.75f}, {1.8f, 0.72f}}},
+                  {.tracks = {{"", ScaleY, {{0, 0.8f}, {0.9f, 0.83f}, {1.8f, 0.8f}}},
                               {"Blink",
                                Opacity,
                                {{0, 0}, {3.1f, 0}, {3.12f, 1}, {3.26f, 1}, {3.28f, 0}, {3.6f, 0}}}},
@@ -48,7 +48,7 @@ void AddMascot(Object& canvas) {
 
 void AddStartButton(Object& canvas, HomeScene& home) {
     Button& start = Kit::AddButton(canvas, "BtnStart", {}, "Play", Kit::Flavour::Green, {360, 136});
-    start.object().At(Spot::kBottom, {-110, 420});
+    start.object().At(Spot::kBottom, {0, 515});
     SceneTransition& transition = start.object().Add<SceneTransition>();
     transition.scene = Configure::kMapScene;
     transition.duration = 1;
