@@ -7,6 +7,7 @@
 #include "screens/flow/developer_panel.h"
 #include "screens/flow/loading_cookie.h"
 #include "screens/flow/loading_tips.h"
+#include "screens/flow/notice.h"
 #include "screens/flow/scene_names.h"
 #include "screens/home/home_scene.h"
 #include "screens/home/small_scenes.h"
@@ -35,6 +36,7 @@ Catalog GameContents() {
     AddTipTemplates(catalog);
     AddLoadingImageTemplate(catalog);
     AddHomeTemplates(catalog);
+    AddNoticeTemplate(catalog);
     return catalog;
 }
 

@@ -43,9 +43,7 @@ protected:
 
     Object* Overlay() { return world().Find("TransitionCanvas/Background Layer"); }
 
-    bool TipShows() {
-        return CanvasGuiController::Instance->canvas.IfLiving()->display == 0;
-    }
+    bool TipShows() { return CanvasGuiController::Instance->canvas.IfLiving()->display == 0; }
 };
 
 TEST_F(FlowTest, AMapIsTheWorldLastVisitedOrElseTheFirst) {
@@ -53,9 +51,9 @@ TEST_F(FlowTest, AMapIsTheWorldLastVisitedOrElseTheFirst) {
         const char* stored;
         const char* opened;
     };
-    for (const Case& test : {Case{nullptr, Configure::WORLD_1},
-                             Case{"2.MapScene_World4", Configure::WORLD_4},
-                             Case{"2.MapScene_World9", Configure::WORLD_1}, Case{"", Configure::WORLD_1}}) {
+    for (const Case& test :
+         {Case{nullptr, Configure::WORLD_1}, Case{"2.MapScene_World4", Configure::WORLD_4},
+          Case{"2.MapScene_World9", Configure::WORLD_1}, Case{"", Configure::WORLD_1}}) {
         world().preferences().DeleteAll();
         if (test.stored) world().preferences().SetString(Configure::kLastWorldKey, test.stored);
         EXPECT_EQ(Transition::SceneToOpen(world(), Configure::kMapScene), test.opened)
@@ -131,9 +129,9 @@ TEST_F(FlowTest, CoinsFromTheDeveloperPanelStayWithinWhatASaveHolds) {
         int after;
     };
     CrackController& panel = *CrackController::Instance;
-    for (const Case& test : {Case{10, "15", 25}, Case{10, "+5", 15}, Case{10, "-25", 0},
-                             Case{10, "lots", 10}, Case{10, "", 10},
-                             Case{INT_MAX - 5, "2147483647", INT_MAX}}) {
+    for (const Case& test :
+         {Case{10, "15", 25}, Case{10, "+5", 15}, Case{10, "-25", 0}, Case{10, "lots", 10},
+          Case{10, "", 10}, Case{INT_MAX - 5, "2147483647", INT_MAX}}) {
         data().SavePlayerCoin(test.before);
         panel.pInputCoin->SetText(test.typed);
         panel.ClickAddCoin();

@@ -8,6 +8,7 @@
 #include "board/board.h"
 #include "board/item.h"
 #include "board/node.h"
+#include "core/player/game_data.h"
 #include "drive/session.h"
 #include "engine/base/parse_number.h"
 #include "engine/base/strings.h"
@@ -96,7 +97,31 @@ Referee::~Referee() {
     session_.afterFrame = nullptr;
 }
 
+namespace {
+
+/// Coins and boosters never go below none.
+std::optional<std::string> NegativeStock() {
+    const GameData* data = GameData::instance.IfLiving();
+    if (!data) return std::nullopt;
+    const std::pair<const char*, int> counts[]{{"coins", data->GetPlayerCoin()},
+                                               {"single breakers", data->GetSingleBreaker()},
+                                               {"row breakers", data->GetRowBreaker()},
+                                               {"column breakers", data->GetColumnBreaker()},
+                                               {"rainbows", data->GetRainbowBreaker()},
+                                               {"oven breakers", data->GetOvenBreaker()},
+                                               {"five moves", data->GetBeginFiveMoves()},
+                                               {"begin rainbows", data->GetBeginRainbow()},
+                                               {"begin bombs", data->GetBeginBombBreaker()}};
+    for (const auto& [what, count] : counts) {
+        if (count < 0) return fmt::format("the player has {} {}", count, what);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 void Referee::Look() {
+    if (std::optional<std::string> problem = NegativeStock()) throw CommandFailed(*problem);
     const Board* board = BuiltBoard();
     if (!board) return;
     std::optional<std::string> problem = CheckBoard(*board);
