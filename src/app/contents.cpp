@@ -12,6 +12,7 @@
 #include "screens/home/small_scenes.h"
 #include "screens/play/play_scene.h"
 #include "screens/splash_scene.h"
+#include "screens/wheel/wheel_popup.h"
 
 namespace sugarvane {
 
@@ -35,6 +36,7 @@ Catalog GameContents() {
     AddTipTemplates(catalog);
     AddLoadingImageTemplate(catalog);
     AddHomeTemplates(catalog);
+    AddWheelTemplates(catalog);
     return catalog;
 }
 
