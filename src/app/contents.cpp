@@ -13,6 +13,7 @@
 #include "screens/home/small_scenes.h"
 #include "screens/play/play_scene.h"
 #include "screens/splash_scene.h"
+#include "screens/wheel/wheel_popup.h"
 
 namespace sugarvane {
 
@@ -37,6 +38,7 @@ Catalog GameContents() {
     AddLoadingImageTemplate(catalog);
     AddHomeTemplates(catalog);
     AddNoticeTemplate(catalog);
+    AddWheelTemplates(catalog);
     return catalog;
 }
 

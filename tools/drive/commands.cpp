@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/player/client_game_controller.h"
+#include "core/popups/popup.h"
 #include "drive/describe_player.h"
 #include "drive/inspect.h"
 #include "drive/play_commands.h"
@@ -136,6 +137,24 @@ void Player(Session& session, std::string_view arguments, Answer& answer) {
     Prefs(session, arguments, answer);
 }
 
+/// Opens a popup's template over the scene, as the scene's own buttons would.
+void OpenPopup(Session& session, std::string_view arguments, Answer&) {
+    if (arguments.empty()) throw BadArguments{};
+    World& world = session.world();
+    Object* canvas = world.Find(kPopupCanvas);
+    if (!canvas) throw CommandFailed(fmt::format("the scene has no {}", kPopupCanvas));
+    if (!world.HasTemplate(arguments)) {
+        throw CommandFailed(fmt::format("there is no template \"{}\"", arguments));
+    }
+    Object* made = world.Instantiate(arguments, canvas);
+    Popup* popup = made ? made->Get<Popup>() : nullptr;
+    if (!popup) {
+        if (made) made->Destroy();
+        throw CommandFailed(fmt::format("\"{}\" is no popup", arguments));
+    }
+    popup->Open();
+}
+
 struct Command {
     std::string_view name;
     std::string_view usage;
@@ -153,6 +172,7 @@ constexpr Command kCommands[]{
     {"shot", "shot FILE", Shot},
     {"player", "player", Player},
     {"prefs", "prefs", Prefs},
+    {"popup", "popup TEMPLATE", OpenPopup},
     {"level", "level N", PlayCommands::Level},
     {"swap", "swap CELL CELL, each as ORDER or ROW,COLUMN", PlayCommands::Swap},
     {"press", "press CELL, as ORDER or ROW,COLUMN", PlayCommands::Press},
