@@ -10,6 +10,7 @@
 #include "screens/flow/scene_names.h"
 #include "screens/home/home_scene.h"
 #include "screens/home/small_scenes.h"
+#include "screens/level_start/level_start.h"
 #include "screens/play/play_scene.h"
 #include "screens/splash_scene.h"
 
@@ -35,6 +36,7 @@ Catalog GameContents() {
     AddTipTemplates(catalog);
     AddLoadingImageTemplate(catalog);
     AddHomeTemplates(catalog);
+    AddLevelStartTemplates(catalog);
     return catalog;
 }
 
