@@ -9,7 +9,9 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "board/level_loader.h"
 #include "core/player/client_game_controller.h"
+#include "core/popups/popup_opener.h"
 #include "drive/describe_player.h"
 #include "drive/inspect.h"
 #include "drive/play_commands.h"
@@ -136,6 +138,32 @@ void Player(Session& session, std::string_view arguments, Answer& answer) {
     Prefs(session, arguments, answer);
 }
 
+/// Opens a popup's template over the scene, as its screen would. With a level, that level's file
+/// is read first, as the map does before it opens the level-start popup.
+void Popup(Session& session, std::string_view arguments, Answer&) {
+    std::istringstream words{std::string(arguments)};
+    std::string path, level, extra;
+    if (!(words >> path) || (words >> level && words >> extra)) throw BadArguments{};
+    World& world = session.world();
+    if (!level.empty()) {
+        const std::optional<int> number = ParseNumber<int>(level);
+        if (!number) throw BadArguments{};
+        LevelLoader* loader = LevelLoader::instance.IfLiving();
+        if (!loader) throw CommandFailed("there is no level loader yet");
+        const int before = loader->level;
+        loader->level = *number;
+        if (!loader->LoadLevel(false)) {
+            loader->level = before;
+            throw CommandFailed(fmt::format("level {} cannot be read", *number));
+        }
+    }
+    if (!world.HasTemplate(path)) throw CommandFailed(fmt::format("there is no template {}", path));
+    Object& holder = world.sceneRoot().AddChild("DrivePopupOpener");
+    const bool opened = holder.Add<PopupOpener>(path).OpenPopup(false) != nullptr;
+    holder.Destroy();
+    if (!opened) throw CommandFailed(fmt::format("{} did not open", path));
+}
+
 struct Command {
     std::string_view name;
     std::string_view usage;
@@ -153,6 +181,7 @@ constexpr Command kCommands[]{
     {"shot", "shot FILE", Shot},
     {"player", "player", Player},
     {"prefs", "prefs", Prefs},
+    {"popup", "popup PATH [LEVEL]", Popup},
     {"level", "level N", PlayCommands::Level},
     {"swap", "swap CELL CELL, each as ORDER or ROW,COLUMN", PlayCommands::Swap},
     {"press", "press CELL, as ORDER or ROW,COLUMN", PlayCommands::Press},
