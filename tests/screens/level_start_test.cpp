@@ -60,6 +60,17 @@ public:
     void firebase_AnalyticLogEvent_LOSE(int) override {}
 };
 
+/// The shop of that template, while it is open.
+UIBoosterPopup* OpenShop(const World& world, const char* path) {
+    Object* found = world.Find(World::InstanceName(path));
+    return found ? found->Get<UIBoosterPopup>() : nullptr;
+}
+
+/// Taps the widget whose path ends with `name`, through the pointer, as a player would.
+void TapOn(Headless& game, std::string_view name) {
+    Session(game).Tap(FindTapPoint(game.world(), name));
+}
+
 /// A map with nothing on it but its controller, its coin label and the canvas for popups.
 Catalog MapContents() {
     Catalog catalog = GameContents();
@@ -106,17 +117,12 @@ protected:
         return *world.Find("LevelPopup(Clone)")->Get<UILevelPopup>();
     }
 
-    void Tap(std::string_view name) { Session(game).Tap(FindTapPoint(world, name)); }
+    void Tap(std::string_view name) { TapOn(game, name); }
+    UIBoosterPopup* Shop(const char* path) const { return OpenShop(world, path); }
 
     static bool Shown(const Handle<Object>& object) { return object && object->IsActive(); }
     static bool BadgeShown(const UILevelPopup::BeginSlot& slot) {
         return slot.number->object().parent()->IsActive();
-    }
-
-    /// A shop on the map, as the level-start popup opens it.
-    UIBoosterPopup* Shop(const char* path) {
-        Object* found = world.Find(World::InstanceName(path));
-        return found ? found->Get<UIBoosterPopup>() : nullptr;
     }
 
     const LogCapture log;
@@ -352,13 +358,10 @@ protected:
         const Board* board = Board::Instance.get();
         return board && board->m_bIsOpenTargetPopup && board->TakesInput() && board->IsAtRest();
     }
-    void Tap(std::string_view name) { Session(game).Tap(FindTapPoint(world, name)); }
+    void Tap(std::string_view name) { TapOn(game, name); }
+    UIBoosterPopup* Shop(const char* path) const { return OpenShop(world, path); }
     static Board& board() { return *Board::Instance; }
     static GameData& data() { return *GameData::instance; }
-    UIBoosterPopup* Shop(const char* path) const {
-        Object* found = world.Find(World::InstanceName(path));
-        return found ? found->Get<UIBoosterPopup>() : nullptr;
-    }
 
     const LogCapture log;
     const TempFolder folder;

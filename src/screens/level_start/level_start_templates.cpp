@@ -30,11 +30,10 @@ using enum Track::Property;
 constexpr Color kPinkOutline = Color::Hex(0x94154a);
 constexpr Color kFadeColor = Color::Hex(0x2a0f18);
 
+/// The kit's picture, fitted into a box of its own.
 Image& AddImage(Object& parent, std::string name, Vec2 position, Vec2 size, std::string_view art) {
-    Object& object = parent.AddChild(std::move(name)).At(position).Sized(size);
-    Image& image =
-        object.Add<Image>(parent.world().resources().LoadSprite(std::string("art/").append(art)));
-    image.blocksPointer = false;
+    Image& image = Kit::AddPicture(parent, std::move(name), position, art);
+    image.object().Sized(size);
     image.keepAspect = true;
     return image;
 }
