@@ -11,6 +11,7 @@
 #include "screens/flow/scene_names.h"
 #include "screens/home/home_scene.h"
 #include "screens/home/small_scenes.h"
+#include "screens/level_start/level_start.h"
 #include "screens/play/play_scene.h"
 #include "screens/splash_scene.h"
 #include "screens/wheel/wheel_popup.h"
@@ -39,6 +40,7 @@ Catalog GameContents() {
     AddHomeTemplates(catalog);
     AddNoticeTemplate(catalog);
     AddWheelTemplates(catalog);
+    AddLevelStartTemplates(catalog);
     return catalog;
 }
 

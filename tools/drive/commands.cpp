@@ -9,8 +9,9 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include "board/level_loader.h"
 #include "core/player/client_game_controller.h"
-#include "core/popups/popup.h"
+#include "core/popups/popup_opener.h"
 #include "drive/describe_player.h"
 #include "drive/inspect.h"
 #include "drive/play_commands.h"
@@ -137,22 +138,30 @@ void Player(Session& session, std::string_view arguments, Answer& answer) {
     Prefs(session, arguments, answer);
 }
 
-/// Opens a popup's template over the scene, as the scene's own buttons would.
+/// Opens a popup's template over the scene, as its screen would. With a level, that level's file
+/// is read first, as the map does before it opens the level-start popup.
 void OpenPopup(Session& session, std::string_view arguments, Answer&) {
-    if (arguments.empty()) throw BadArguments{};
+    std::istringstream words{std::string(arguments)};
+    std::string path, level, extra;
+    if (!(words >> path) || (words >> level && words >> extra)) throw BadArguments{};
     World& world = session.world();
-    Object* canvas = world.Find(kPopupCanvas);
-    if (!canvas) throw CommandFailed(fmt::format("the scene has no {}", kPopupCanvas));
-    if (!world.HasTemplate(arguments)) {
-        throw CommandFailed(fmt::format("there is no template \"{}\"", arguments));
+    if (!level.empty()) {
+        const std::optional<int> number = ParseNumber<int>(level);
+        if (!number) throw BadArguments{};
+        LevelLoader* loader = LevelLoader::instance.IfLiving();
+        if (!loader) throw CommandFailed("there is no level loader yet");
+        const int before = loader->level;
+        loader->level = *number;
+        if (!loader->LoadLevel(false)) {
+            loader->level = before;
+            throw CommandFailed(fmt::format("level {} cannot be read", *number));
+        }
     }
-    Object* made = world.Instantiate(arguments, canvas);
-    Popup* popup = made ? made->Get<Popup>() : nullptr;
-    if (!popup) {
-        if (made) made->Destroy();
-        throw CommandFailed(fmt::format("\"{}\" is no popup", arguments));
-    }
-    popup->Open();
+    if (!world.HasTemplate(path)) throw CommandFailed(fmt::format("there is no template {}", path));
+    Object& holder = world.sceneRoot().AddChild("DrivePopupOpener");
+    const bool opened = holder.Add<PopupOpener>(path).OpenPopup(false) != nullptr;
+    holder.Destroy();
+    if (!opened) throw CommandFailed(fmt::format("{} did not open", path));
 }
 
 struct Command {
@@ -172,7 +181,7 @@ constexpr Command kCommands[]{
     {"shot", "shot FILE", Shot},
     {"player", "player", Player},
     {"prefs", "prefs", Prefs},
-    {"popup", "popup TEMPLATE", OpenPopup},
+    {"popup", "popup PATH [LEVEL]", OpenPopup},
     {"level", "level N", PlayCommands::Level},
     {"swap", "swap CELL CELL, each as ORDER or ROW,COLUMN", PlayCommands::Swap},
     {"press", "press CELL, as ORDER or ROW,COLUMN", PlayCommands::Press},

@@ -208,14 +208,20 @@ struct BoosterLook {
     const char* icon;
     Booster::Slot Booster::*slot;
     void (Booster::*click)();
+    const char* shop;
 };
 
 constexpr std::array<BoosterLook, 5> kBoosters{{
-    {"Single Booster", "hammer", &Booster::singleBooster, &Booster::SingleBoosterClick},
-    {"Row Booster", "row_booster", &Booster::rowBooster, &Booster::RowBoosterClick},
-    {"Column Booster", "column_booster", &Booster::columnBooster, &Booster::ColumnBoosterClick},
-    {"Rainbow Booster", "rainbow_booster", &Booster::rainbowBooster, &Booster::RainbowBoosterClick},
-    {"Oven Booster", "oven_booster", &Booster::ovenBooster, &Booster::OvenBoosterClick},
+    {"Single Booster", "hammer", &Booster::singleBooster, &Booster::SingleBoosterClick,
+     PlayPopups::kSingleBooster},
+    {"Row Booster", "row_booster", &Booster::rowBooster, &Booster::RowBoosterClick,
+     PlayPopups::kRowBooster},
+    {"Column Booster", "column_booster", &Booster::columnBooster, &Booster::ColumnBoosterClick,
+     PlayPopups::kColumnBooster},
+    {"Rainbow Booster", "rainbow_booster", &Booster::rainbowBooster, &Booster::RainbowBoosterClick,
+     PlayPopups::kRainbowBooster},
+    {"Oven Booster", "oven_booster", &Booster::ovenBooster, &Booster::OvenBoosterClick,
+     PlayPopups::kOvenBooster},
 }};
 
 constexpr float kSlotSize = 88;
@@ -243,7 +249,11 @@ Booster::Slot AddBoosterButton(Object& bar, const BoosterLook& look, Vec2 positi
     plus.At(Spot::kBottomRight, {-8, 10});
     AddImage(plus, "Icon", {0, 1}, Vec2{24}, "icons/plus");
     plus.SetActive(false);
-    return {.button = object, .active = glow.object(), .amount = amount, .plus = plus, .popup = {}};
+    return {.button = object,
+            .active = glow.object(),
+            .amount = amount,
+            .plus = plus,
+            .popup = object.Add<PopupOpener>(look.shop)};
 }
 
 Object& AddBoosterBar(Object& canvas, Board& board) {

@@ -15,6 +15,13 @@ inline constexpr const char* kNoMatches = "Prefabs/PlayScene/Popups/NoMatchesdPo
 inline constexpr const char* kSettings = "Prefabs/PlayScene/Popups/SettingsPopup";
 inline constexpr const char* kWin = "Prefabs/PlayScene/Popups/WinPopup";
 inline constexpr const char* kLose = "Prefabs/PlayScene/Popups/LosePopup";
+
+/// The shops of the booster bar, one for each booster, opened when none of it is left.
+inline constexpr const char* kSingleBooster = "Prefabs/PlayScene/Popups/SingleBoosterPopup";
+inline constexpr const char* kColumnBooster = "Prefabs/PlayScene/Popups/ColumnBoosterPopup";
+inline constexpr const char* kRowBooster = "Prefabs/PlayScene/Popups/RowBoosterPopup";
+inline constexpr const char* kRainbowBooster = "Prefabs/PlayScene/Popups/RainbowBoosterPopup";
+inline constexpr const char* kOvenBooster = "Prefabs/PlayScene/Popups/OvenBoosterPopup";
 }  // namespace PlayPopups
 
 /// The scene "3.PlayScene". It relies on the managers of the first scene, and on the templates
