@@ -297,12 +297,23 @@ TEST_F(LevelPopupTest, ReopeningClearsTheChoicesButKeepsAGiftWon) {
 
     const UILevelPopup& second = Open(12);
     EXPECT_FALSE(configure().beginFiveMoves);
+    EXPECT_TRUE(Shown(second.objGiftSlot));
     EXPECT_FALSE(Shown(second.slot1.tick));
     EXPECT_EQ(configure().beginGiftVideo, gift);
     showsGift(second);
     Tap("Gift");
     EXPECT_EQ(Happened(), "buttonClick");
     EXPECT_EQ(adverts->shown, 2) << "a gift won is not offered again";
+}
+
+TEST_F(LevelPopupTest, WithoutAdvertsTheGiftIsNotOfferedButAGiftWonStillShows) {
+    adverts->object().Destroy();
+    Play();
+    EXPECT_FALSE(Shown(Open(12).objGiftSlot));
+    Tap("BtnClose");
+    Play(40);
+    configure().beginGiftVideo = 2;
+    EXPECT_TRUE(Shown(Open(12).objGiftSlot));
 }
 
 TEST_F(LevelPopupTest, PlayFadesToTheLevelAndReportsEachBonusOnce) {

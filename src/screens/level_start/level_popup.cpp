@@ -192,6 +192,8 @@ void UILevelPopup::ShowBought(BOOSTER_TYPE type, int count) {
 
 void UILevelPopup::ShowGift(int gift) {
     const bool won = gift >= 1 && gift <= 3;
+    // Without adverts the gift cannot be won, and its button would do nothing.
+    Show(objGiftSlot, won || AdmobManager::Instance());
     Show(objIconGift, true);
     if (Image* image = objIconGift ? objIconGift->Get<Image>() : nullptr) image->SetEnabled(!won);
     const std::array<Handle<Object>, 3> pictures{objGift1, objGift2, objGift3};

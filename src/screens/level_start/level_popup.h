@@ -50,6 +50,8 @@ public:
 
     /// The gift button, whose image is the unopened gift; the pictures of the three gifts (extra
     /// moves, rainbow, bomb breaker); and the tick of a gift won.
+    /// The whole gift slot. It waits while no video can be had to win the gift with.
+    Handle<Object> objGiftSlot;
     Handle<Object> objIconGift, objGift1, objGift2, objGift3, objTickGift;
 
     /// The map's tutorial while its card on this popup shows (step 1 on levels 10, 20 and 23).

@@ -131,6 +131,7 @@ void AddGiftSlot(Object& row, UILevelPopup& script) {
 
     Image& box = AddImage(*button.face, "IconGift", {0, 4}, Vec2{88}, "level_start/gift_box");
     script.objIconGift = box.object();
+    script.objGiftSlot = button.object();
     const std::array<Handle<Object>*, 3> gifts{&script.objGift1, &script.objGift2,
                                                &script.objGift3};
     for (int number = 1; number <= 3; ++number) {
