@@ -11,6 +11,8 @@
 #include "screens/home/home_scene.h"
 #include "screens/home/small_scenes.h"
 #include "screens/play/play_scene.h"
+#include "screens/rewards/daily_rewards_popup.h"
+#include "screens/rewards/reward_show.h"
 #include "screens/splash_scene.h"
 
 namespace sugarvane {
@@ -35,6 +37,8 @@ Catalog GameContents() {
     AddTipTemplates(catalog);
     AddLoadingImageTemplate(catalog);
     AddHomeTemplates(catalog);
+    AddDailyRewardsTemplate(catalog);
+    AddRewardShowTemplates(catalog);
     return catalog;
 }
 
