@@ -13,6 +13,8 @@
 #include "screens/play/play_scene.h"
 #include "screens/rewards/daily_rewards_popup.h"
 #include "screens/rewards/reward_show.h"
+#include "screens/shop/in_app_manager.h"
+#include "screens/shop/shop_views.h"
 #include "screens/splash_scene.h"
 
 namespace sugarvane {
@@ -25,11 +27,13 @@ Catalog GameContents() {
         // Both outlive the splash, and every scene after it.
         AddLoadingTips(scene);
         AddDeveloperPanel(scene);
+        AddInAppManager(scene);
         BuildSplashScene(scene);
     };
     catalog.scenes[kHomeScene] = BuildHomeScene;
     catalog.scenes[kInfoScene] = BuildInfoScene;
     catalog.scenes[kMainMenuScene] = BuildMainMenuScene;
+    catalog.scenes[kVerticalScene] = BuildVerticalScene;
     catalog.scenes[Configure::kPlayScene] = BuildPlayScene;
     AddPieceTemplates(catalog);
     AddBoardEffects(catalog);
@@ -39,6 +43,7 @@ Catalog GameContents() {
     AddHomeTemplates(catalog);
     AddDailyRewardsTemplate(catalog);
     AddRewardShowTemplates(catalog);
+    AddShopTemplates(catalog);
     return catalog;
 }
 

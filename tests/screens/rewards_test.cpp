@@ -4,6 +4,7 @@
 
 #include "core/popups/popup.h"
 #include "core/popups/popup_opener.h"
+#include "engine/base/strings.h"
 #include "engine/data/preferences.h"
 #include "engine/draw/canvas.h"
 #include "engine/widgets/button.h"
@@ -13,6 +14,9 @@
 #include "screens/rewards/daily_rewards.h"
 #include "screens/rewards/daily_rewards_popup.h"
 #include "screens/rewards/reward_show.h"
+#include "screens/shop/in_app_manager.h"
+#include "screens/shop/shop_manager.h"
+#include "screens/shop/shop_views.h"
 #include "support/player_fixture.h"
 #include "support/world_fixture.h"
 
@@ -32,6 +36,7 @@ protected:
     RewardsTest() {
         AddDailyRewardsTemplate(catalog);
         AddRewardShowTemplates(catalog);
+        AddShopTemplates(catalog);
         StartAt(kStart);
     }
 
@@ -45,6 +50,7 @@ protected:
                                       .now = At(iso)});
         game->Step();
         Object& root = world().sceneRoot();
+        AddInAppManager(root);
         root.AddChild(kPopupCanvas).Add<Canvas>();
         Object& mapObject = root.AddChild("MapScene");
         map = mapObject.Add<MapScene>();
@@ -307,6 +313,98 @@ TEST_F(RewardsTest, TheRewardPopupShowsOnlyTheSlotsThatHoldSomething) {
     EXPECT_FALSE(popup.objGroupReward->IsActive());
     EXPECT_TRUE(popup.objGroupPack->IsActive());
     EXPECT_TRUE(popup.objCoinsEffect->IsActive());
+}
+
+// ---- The coin shop.
+
+TEST_F(RewardsTest, ABoughtPackCreditsItsCoinsAtOnceAndTheLabelsAFrameLater) {
+    Object* shop = world().Instantiate(kPlayShop, world().Find(kPopupCanvas));
+    Object& lose = world().Find(kPopupCanvas)->AddChild("LosePopup(Clone)");
+    Text& loseCoins = lose.AddChild("CoinText").Add<Text>("", TextStyle{});
+    Play();
+    const Text& shopCoins = *shop->Get<UIShopPopupPlay>()->coinAmount;
+    InAppManager& store = *InAppManager::instance;
+
+    const Configure& configure = *Configure::instance;
+    const std::pair<int, int> cases[]{{3, configure.product3Coin},
+                                      {1, configure.product1Coin},
+                                      {6, configure.product6Coin},
+                                      {0, 0},
+                                      {7, 0}};
+    for (const auto& [pack, gain] : cases) {
+        const int coins = data().GetPlayerCoin();
+        const std::string shownBefore = shopCoins.text;
+        store.SelectedPack = pack;
+        store.PurchaseSuccess();
+        EXPECT_EQ(data().GetPlayerCoin(), coins + gain) << "pack " << pack;
+        EXPECT_EQ(shopCoins.text, shownBefore) << "pack " << pack;
+        Play();
+        EXPECT_EQ(shopCoins.text, WithThousands(coins + gain)) << "pack " << pack;
+        EXPECT_EQ(loseCoins.text, std::to_string(coins + gain)) << "pack " << pack;
+        EXPECT_EQ(store.SelectedPack, 0);
+    }
+
+    store.SelectedPack = 2;
+    const int coins = data().GetPlayerCoin();
+    store.PurchaseFailed();
+    Play();
+    EXPECT_EQ(data().GetPlayerCoin(), coins);
+    EXPECT_EQ(log.complaints.back(), "[IN-APP MANAGER] Purchase Failed.");
+
+    // Each credit was saved as it was made.
+    StartAt(kStart);
+    EXPECT_EQ(data().GetPlayerCoin(), coins);
+}
+
+TEST_F(RewardsTest, OverAMapTheShopRefreshesTheMapsCoinLabel) {
+    world().Instantiate(MapPopups::kShop, world().Find(kPopupCanvas));
+    Play();
+    InAppManager::instance->SelectedPack = 3;
+    InAppManager::instance->PurchaseSuccess();
+    Play();
+    EXPECT_EQ(map->coinText->text, std::to_string(Configure::instance->product3Coin));
+}
+
+TEST_F(RewardsTest, PacksShowTheirCoinsAndPricesInDollars) {
+    Configure::instance->product1Price = 0.99f;
+    Configure::instance->product4Coin = 1300;
+    Object* shop = world().Instantiate(MapPopups::kShop, world().Find(kPopupCanvas));
+    Play();
+    const UIShopPopupMap& view = *shop->Get<UIShopPopupMap>();
+    EXPECT_EQ(view.cost[0]->text, "$0.99");
+    EXPECT_EQ(view.coin[3]->text, "1,300");
+}
+
+TEST_F(RewardsTest, TheMapShopsTopBarLiesAlongTheTopEdge) {
+    const std::pair<Vec2, float> cases[]{
+        {{720, 1440}, 720}, {{720, 1280}, 640}, {{960, 1280}, 640}};
+    for (const auto& [screen, top] : cases) {
+        StartAt(kStart, screen);
+        Object* shop = world().Instantiate(MapPopups::kShop, world().Find(kPopupCanvas));
+        Play();
+        EXPECT_THAT(shop->Get<UIShopPopupMap>()->topBar->LocalPosition(), IsAt(0.f, top))
+            << screen.x << " x " << screen.y;
+    }
+}
+
+TEST_F(RewardsTest, ASecondTapOnABuyButtonWithinASecondIsIgnored) {
+    std::vector<std::string> notes;
+    Log::Redirect([&notes](Log::Level level, std::string_view message) {
+        if (level == Log::Level::Info && message.starts_with("okoko")) notes.emplace_back(message);
+    });
+    world().Instantiate(kPlayShop, world().Find(kPopupCanvas));
+    Play();
+    ShopManager& shop = *ShopManager::instance;
+    const int coins = data().GetPlayerCoin();
+    shop.BuyButtonClick(1);
+    shop.BuyButtonClick(1);
+    Play(kFramesPerSecond - 2);
+    shop.BuyButtonClick(2);
+    Play(2);
+    shop.BuyButtonClick(4);
+    Log::Redirect({});
+    EXPECT_THAT(notes, testing::ElementsAre("okoko", "okoko4"));
+    EXPECT_EQ(data().GetPlayerCoin(), coins) << "no store sells packs yet";
 }
 
 // ---- The economy.
