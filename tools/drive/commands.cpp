@@ -10,12 +10,14 @@
 #include <nlohmann/json.hpp>
 
 #include "core/player/client_game_controller.h"
+#include "core/popups/popup_opener.h"
 #include "drive/describe_player.h"
 #include "drive/inspect.h"
 #include "drive/play_commands.h"
 #include "drive/session.h"
 #include "engine/base/parse_number.h"
 #include "engine/base/strings.h"
+#include "engine/scene/world.h"
 #include "platform/headless.h"
 
 namespace sugarvane {
@@ -136,6 +138,32 @@ void Player(Session& session, std::string_view arguments, Answer& answer) {
     Prefs(session, arguments, answer);
 }
 
+/// Opens a scene that no button on the player's road leads to.
+void Scene(Session& session, std::string_view arguments, Answer&) {
+    if (arguments.empty()) throw BadArguments{};
+    const std::string before = session.world().sceneName();
+    session.world().LoadScene(arguments);
+    session.PlayFrames(1);
+    if (session.world().sceneName() != arguments) {
+        throw CommandFailed(
+            fmt::format("there is no scene \"{}\"; the scene is \"{}\"", arguments, before));
+    }
+}
+
+/// Opens a popup by its template's path, as a button of the scene would.
+void OpenPopup(Session& session, std::string_view arguments, Answer&) {
+    if (arguments.empty()) throw BadArguments{};
+    World& world = session.world();
+    if (!world.HasTemplate(arguments)) {
+        throw CommandFailed(fmt::format("there is no template \"{}\"", arguments));
+    }
+    Object& holder = world.sceneRoot().AddChild("DriveOpener");
+    const bool opened = holder.Add<PopupOpener>(std::string(arguments)).OpenPopup(false);
+    holder.Destroy();
+    if (!opened) throw CommandFailed(fmt::format("\"{}\" did not open", arguments));
+    session.PlayFrames(1);
+}
+
 struct Command {
     std::string_view name;
     std::string_view usage;
@@ -153,6 +181,8 @@ constexpr Command kCommands[]{
     {"shot", "shot FILE", Shot},
     {"player", "player", Player},
     {"prefs", "prefs", Prefs},
+    {"scene", "scene NAME", Scene},
+    {"popup", "popup TEMPLATE-PATH", OpenPopup},
     {"level", "level N", PlayCommands::Level},
     {"swap", "swap CELL CELL, each as ORDER or ROW,COLUMN", PlayCommands::Swap},
     {"press", "press CELL, as ORDER or ROW,COLUMN", PlayCommands::Press},
