@@ -10,7 +10,7 @@
 namespace sugarvane {
 
 DailyRewards& DailyRewards::instance(World& world) {
-    if (DailyRewards* existing = current_.IfLiving()) return *existing;
+    if (DailyRewards* existing = Existing()) return *existing;
     return world.sceneRoot().AddChild("DailyRewards").Add<DailyRewards>();
 }
 

@@ -31,6 +31,9 @@ public:
     /// The scene's, or a new one on a hidden object of its own, without a badge.
     static DailyRewards& instance(World& world);
 
+    /// The scene's, if it has one.
+    static DailyRewards* Existing() { return current_.IfLiving(); }
+
     /// The daily-reward button's child "Badge" becomes its badge.
     static DailyRewards& AddTo(Object& button);
 

@@ -70,9 +70,11 @@ void DailyRewardsInterface::OnStart() {
 }
 
 void DailyRewardsInterface::OnDestroy() {
-    DailyRewards& clock = Clock();
-    clock.onClaimPrize.Disconnect(*this);
-    clock.onPrizeAlreadyClaimed.Disconnect(*this);
+    // As the scene ends the clock may already be gone; then so are the subscriptions.
+    if (DailyRewards* clock = DailyRewards::Existing()) {
+        clock->onClaimPrize.Disconnect(*this);
+        clock->onPrizeAlreadyClaimed.Disconnect(*this);
+    }
 }
 
 void DailyRewardsInterface::OnFrame() {
