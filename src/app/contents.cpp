@@ -13,6 +13,10 @@
 #include "screens/home/small_scenes.h"
 #include "screens/level_start/level_start.h"
 #include "screens/play/play_scene.h"
+#include "screens/rewards/daily_rewards_popup.h"
+#include "screens/rewards/reward_show.h"
+#include "screens/shop/in_app_manager.h"
+#include "screens/shop/shop_views.h"
 #include "screens/splash_scene.h"
 #include "screens/wheel/wheel_popup.h"
 
@@ -26,11 +30,13 @@ Catalog GameContents() {
         // Both outlive the splash, and every scene after it.
         AddLoadingTips(scene);
         AddDeveloperPanel(scene);
+        AddInAppManager(scene);
         BuildSplashScene(scene);
     };
     catalog.scenes[kHomeScene] = BuildHomeScene;
     catalog.scenes[kInfoScene] = BuildInfoScene;
     catalog.scenes[kMainMenuScene] = BuildMainMenuScene;
+    catalog.scenes[kVerticalScene] = BuildVerticalScene;
     catalog.scenes[Configure::kPlayScene] = BuildPlayScene;
     AddPieceTemplates(catalog);
     AddBoardEffects(catalog);
@@ -41,6 +47,9 @@ Catalog GameContents() {
     AddNoticeTemplate(catalog);
     AddWheelTemplates(catalog);
     AddLevelStartTemplates(catalog);
+    AddDailyRewardsTemplate(catalog);
+    AddRewardShowTemplates(catalog);
+    AddShopTemplates(catalog);
     return catalog;
 }
 

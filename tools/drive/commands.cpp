@@ -18,6 +18,7 @@
 #include "drive/session.h"
 #include "engine/base/parse_number.h"
 #include "engine/base/strings.h"
+#include "engine/scene/world.h"
 #include "platform/headless.h"
 
 namespace sugarvane {
@@ -138,6 +139,18 @@ void Player(Session& session, std::string_view arguments, Answer& answer) {
     Prefs(session, arguments, answer);
 }
 
+/// Opens a scene that no button on the player's road leads to.
+void Scene(Session& session, std::string_view arguments, Answer&) {
+    if (arguments.empty()) throw BadArguments{};
+    const std::string before = session.world().sceneName();
+    session.world().LoadScene(arguments);
+    session.PlayFrames(1);
+    if (session.world().sceneName() != arguments) {
+        throw CommandFailed(
+            fmt::format("there is no scene \"{}\"; the scene is \"{}\"", arguments, before));
+    }
+}
+
 /// Opens a popup's template over the scene, as its screen would. With a level, that level's file
 /// is read first, as the map does before it opens the level-start popup.
 void OpenPopup(Session& session, std::string_view arguments, Answer&) {
@@ -162,6 +175,7 @@ void OpenPopup(Session& session, std::string_view arguments, Answer&) {
     const bool opened = holder.Add<PopupOpener>(path).OpenPopup(false) != nullptr;
     holder.Destroy();
     if (!opened) throw CommandFailed(fmt::format("{} did not open", path));
+    session.PlayFrames(1);
 }
 
 struct Command {
@@ -181,6 +195,7 @@ constexpr Command kCommands[]{
     {"shot", "shot FILE", Shot},
     {"player", "player", Player},
     {"prefs", "prefs", Prefs},
+    {"scene", "scene NAME", Scene},
     {"popup", "popup PATH [LEVEL]", OpenPopup},
     {"level", "level N", PlayCommands::Level},
     {"swap", "swap CELL CELL, each as ORDER or ROW,COLUMN", PlayCommands::Swap},

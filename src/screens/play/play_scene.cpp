@@ -35,6 +35,7 @@
 #include "screens/play/play_menus.h"
 #include "screens/play/target_slots.h"
 #include "screens/play/top_bar.h"
+#include "screens/rewards/reward_show.h"
 
 namespace sugarvane {
 namespace {
@@ -411,6 +412,7 @@ Board& AddBoard(Object& scene) {
     board.winPopup = AddOpener(popups, "Win", PlayPopups::kWin);
     board.losePopup = AddOpener(popups, "Lose", PlayPopups::kLose);
     board.noMatchesPopup = AddOpener(popups, "NoMatches", PlayPopups::kNoMatches);
+    board.rewardShowPopup = AddOpener(popups, "RewardShow", kPlayRewardShowing);
 
     Object& praise = scene.AddChild("Praise").At({0, 0.21f});
     BuildPraise(praise);

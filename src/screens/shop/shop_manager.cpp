@@ -1,0 +1,65 @@
+#include "screens/shop/shop_manager.h"
+
+#include <string>
+
+#include "core/player/game_data.h"
+#include "core/settings/configure.h"
+#include "core/sound/audio_manager.h"
+#include "engine/base/log.h"
+#include "engine/scene/world.h"
+#include "engine/widgets/text.h"
+#include "screens/map/map_scene.h"
+#include "screens/shop/shop_views.h"
+
+namespace sugarvane {
+
+namespace {
+
+/// The coin label of the lose popup, which the shop keeps up to date while it is open.
+constexpr const char* kLosePopup = "LosePopup(Clone)";
+constexpr const char* kLosePopupCoins = "CoinText";
+
+}  // namespace
+
+void ShopManager::OnCreate() {
+    if (!instance.IfLiving()) instance = *this;
+}
+
+void ShopManager::BuyButtonClick(int product) {
+    if (instance.get() != this || clicking) return;
+    clicking = true;
+    StartRoutine(ResetButtonClick());
+    Log::Info("okoko{}", product == 1 ? std::string() : std::to_string(product));
+}
+
+Routine ShopManager::ResetButtonClick() {
+    co_await Seconds{1};
+    clicking = false;
+}
+
+void ShopManager::UpdateCoinAmountLabel() {
+    if (UIShopPopupPlay* shop = object().Get<UIShopPopupPlay>()) {
+        shop->UpdateCoinAmountLabel();
+        const GameData* data = GameData::instance.IfLiving();
+        Object* lose = world().Find(kLosePopup);
+        if (!data || !lose) return;
+        for (Text* label : lose->GetAllInBranch<Text>()) {
+            if (label->object().name == kLosePopupCoins) {
+                label->text = std::to_string(data->GetPlayerCoin());
+            }
+        }
+    } else if (MapScene* map = MapScene::Instance.IfLiving()) {
+        map->UpdateCoinAmountLabel();
+    }
+}
+
+void ShopManager::FbLoginPlusCoin() {
+    GameData* data = GameData::instance.IfLiving();
+    const Configure* configure = Configure::instance.IfLiving();
+    if (!data || !configure) return;
+    data->SavePlayerCoin(data->GetPlayerCoin() + configure->FBLoginCoin);
+    if (AudioManager* audio = AudioManager::instance.IfLiving()) audio->CoinAddAudio();
+    UpdateCoinAmountLabel();
+}
+
+}  // namespace sugarvane
