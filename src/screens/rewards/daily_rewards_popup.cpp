@@ -186,9 +186,12 @@ void DailyRewardsInterface::UpdateUI() {
             StartRoutine(ShowGiftSoon(*gift.front()));
         }
     }
-    // The countdown shows in a well of its own.
+    // The countdown shares its well with the word that a reward waits.
     if (Text* countdown = txtTimeDue.IfLiving()) {
-        countdown->object().parent()->SetActive(!anyAvailable);
+        countdown->object().SetActive(!anyAvailable);
+        if (Object* waiting = countdown->object().parent()->Find("Waiting")) {
+            waiting->SetActive(anyAvailable);
+        }
     }
 }
 
@@ -288,13 +291,13 @@ void BuildDailyRewardsPopup(Object& top) {
     const int days = DailyRewards::DayCount();
     const int rows = std::max((days + kColumns - 1) / kColumns, 1);
     const float gridHeight = rows * kCard.y + (rows - 1) * kGap;
-    Object& panel = Kit::AddPanel(top, "Panel", {0, 10}, {kPanelWidth, gridHeight + 250});
+    Object& panel = Kit::AddPanel(top, "Panel", {0, 10}, {kPanelWidth, gridHeight + 330});
     Kit::AddRibbon(panel, "Title", "Daily Rewards");
     Button& close = Kit::AddCloseButton(panel);
     close.onClick.Connect(script, &DailyRewardsInterface::OnCloseRewardsClick);
     close.onClick.Connect(popup, &Popup::Close);
 
-    Object& grid = panel.AddChild("Days").At({0, 32}).Sized(
+    Object& grid = panel.AddChild("Days").At({0, -14}).Sized(
         {kColumns * kCard.x + (kColumns - 1) * kGap, gridHeight});
     for (int day = 1; day <= days; ++day) {
         const int column = (day - 1) % kColumns;
@@ -309,9 +312,13 @@ void BuildDailyRewardsPopup(Object& top) {
     }
 
     Object& well =
-        Kit::AddInset(panel, "Countdown", {0, -gridHeight / 2 - 38}, {kPanelWidth - 90, 64});
+        Kit::AddInset(panel, "Countdown", {0, -gridHeight / 2 - 84}, {kPanelWidth - 90, 64});
     script.txtTimeDue =
         Kit::AddLabel(well, "Text", {0, 1}, {kPanelWidth - 130, 40}, "", Kit::Plain(28));
+    Kit::AddLabel(well, "Waiting", {0, 1}, {kPanelWidth - 130, 40},
+                  "Today's reward is waiting for you!", Kit::Plain(28, Kit::kCaramel))
+        .object()
+        .SetActive(false);
 }
 
 }  // namespace
