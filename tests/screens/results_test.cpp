@@ -22,7 +22,7 @@ using testing::ElementsAre;
 
 constexpr const char* kWinPopup = "CanvasUIPopup/WinPopup(Clone)";
 constexpr const char* kLosePopup = "CanvasUIPopup/LosePopup(Clone)";
-constexpr const char* kBonusCoins = "Panel/Bonus/IconCoinBonus";
+constexpr const char* kBonusCoins = "Panel/Bonus/FlyingCoins";
 
 /// A small board in the real play scene, with its top bar, coin bar and popups.
 class ResultTest : public BoardTest {

@@ -55,6 +55,14 @@ TextStyle Aligned(TextStyle style, Align align) {
     return style;
 }
 
+/// An animator that plays `clip` whenever its object is shown.
+Animator& AddShow(Object& object, std::string state, Clip clip) {
+    Animator& animator = object.Add<Animator>();
+    animator.initialState = state;
+    animator.AddState(std::move(state), std::move(clip));
+    return animator;
+}
+
 Text& CaptionOf(Button& button) {
     return *button.face->Find("Label")->Get<Text>();
 }
@@ -151,19 +159,18 @@ void AddScores(Object& panel, UIWinPopup& popup) {
     Image& glow = AddImage(score, "NewRecord", {0, -20}, {420, 230}, "effects/rays");
     glow.keepAspect = false;
     glow.color = Color::Hex(0xffc629).Faded(0.55f);
-    Animator& turning = glow.object().Add<Animator>();
-    turning.initialState = "Turn";
-    turning.AddState(
-        "Turn", {.tracks = {{"", Rotation, {{0, 0}, {20, -360, Ease::Linear}}}}, .loops = true});
+    AddShow(glow.object(), "Turn",
+            {.tracks = {{"", Rotation, {{0, 0}, {20, -360, Ease::Linear}}}}, .loops = true});
     Kit::AddLabel(score, "Caption", {0, 38}, {300, 44}, "Score", Kit::Plain(34, Kit::kCaramel));
     popup.txCurScore1 = Kit::AddLabel(score, "Amount", {0, -20}, {440, 80}, "0", Kit::Plain(76));
     popup.objGroupCurScore = score;
     popup.objImgNewRecord = glow.object();
 
     Object& best = panel.AddChild("Best").At({0, -100}).Sized({420, 50});
-    Kit::AddLabel(best, "Caption", {-62, 0}, {150, 44}, "Best",
+    // "Best" ends just left of the middle, and the score starts just right of it.
+    Kit::AddLabel(best, "Caption", {-81, 0}, {150, 44}, "Best",
                   Aligned(Kit::Plain(32, Kit::kCaramel), Align::Right));
-    popup.txBestScore = Kit::AddLabel(best, "Amount", {78, 0}, {240, 44}, "0",
+    popup.txBestScore = Kit::AddLabel(best, "Amount", {116, 0}, {220, 44}, "0",
                                       Aligned(Kit::Plain(34), Align::Left));
     popup.objGroupBestScore = best;
 
@@ -190,7 +197,7 @@ void AddBonus(Object& panel, UIWinPopup& popup) {
     AddImage(bonus, "Coin", {-38, 0}, Vec2{62}, "icons/coin");
     popup.bonusText = Kit::AddLabel(bonus, "Amount", {62, 2}, {110, 54}, "0",
                                     Aligned(Kit::Plain(44, Kit::kCaramel), Align::Left));
-    popup.objCoinTrans = bonus.AddChild("IconCoinBonus").At({-38, 0});
+    popup.objCoinTrans = bonus.AddChild("FlyingCoins").At({-38, 0});
 }
 
 /// Bursts of confetti around the panel, again and again, once a record is made.
@@ -205,9 +212,7 @@ void AddFireworks(Object& top, UIWinPopup& popup) {
         bursts.tracks.push_back(
             {name, Active, {{0, 0}, {at, 1, Ease::Hold}, {2.6f, 0, Ease::Hold}}});
     }
-    Animator& animator = fireworks.Add<Animator>();
-    animator.initialState = "Bursts";
-    animator.AddState("Bursts", std::move(bursts));
+    AddShow(fireworks, "Bursts", std::move(bursts));
     fireworks.SetActive(false);
     popup.objFireWork = fireworks;
 }
@@ -243,11 +248,9 @@ void BuildFlyingCoin(Object& coin) {
                                                 .width = {14, 26},
                                                 .spin = {-180, 180},
                                                 .additive = true});
-    Animator& animator = coin.Add<Animator>();
-    animator.initialState = "CoinFly";
-    animator.AddState("CoinFly",
-                      {{{"", Scale, {{0, 0.5f}, {0.15f, 1.2f, Ease::Out}, {0.65f, 0.8f}}},
-                        {"", Rotation, {{0, 0}, {0.65f, 360, Ease::Linear}}}}});
+    AddShow(coin, "CoinFly",
+            {{{"", Scale, {{0, 0.5f}, {0.15f, 1.2f, Ease::Out}, {0.65f, 0.8f}}},
+              {"", Rotation, {{0, 0}, {0.65f, 360, Ease::Linear}}}}});
     coin.Add<ParticleTriggerHandler>();
 }
 
@@ -331,10 +334,9 @@ void AddSkipQuestion(Object& top, UILosePopup& popup) {
                  popup.btnSkip)
         .onClick.Connect(popup, &UILosePopup::SkipButtonClick);
     price->text = fmt::format("-{}", Configure::instance->skipLevelCost);
-    Animator& animator = panel.Add<Animator>();
-    animator.initialState = "Open";
-    animator.AddState("Open", {{{"", Scale, {{0, 0.6f}, {0.22f, 1.05f, Ease::Out}, {0.34f, 1}}},
-                                {"", Opacity, {{0, 0}, {0.1f, 1}}}}});
+    AddShow(panel, "Open",
+            {{{"", Scale, {{0, 0.6f}, {0.22f, 1.05f, Ease::Out}, {0.34f, 1}}},
+              {"", Opacity, {{0, 0}, {0.1f, 1}}}}});
     question.SetActive(false);
     popup.objMenuAskSkip2000 = question;
 }
