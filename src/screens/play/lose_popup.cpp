@@ -32,8 +32,8 @@ constexpr Color kShortRed = Color::Hex(0xd6204e);
 /// Each revive of a level costs this much more than the one before.
 constexpr int kReviveRise = 10;
 
-void Show(const Handle<Object>& object, bool shown) {
-    if (Object* living = object.IfLiving()) living->SetActive(shown);
+std::string ReviveKey(int level) {
+    return ResultPopups::kReviveLevelKey + std::to_string(level);
 }
 
 int Coins() {
@@ -109,11 +109,11 @@ void UILosePopup::UpdateCoinText() {
     if (Text* label = coinText.IfLiving()) label->text = WithThousands(coins);
     // Once the player has chosen, every button stays dead.
     if (decided_) return;
-    const int revive = RevivePrice();
-    const int skip = Configure::instance->skipLevelCost;
-    ShowPrice(keepCost, btnKeep, revive, coins >= revive);
-    ShowPrice(skipCost, btnAskSkip, skip, coins >= skip);
-    if (PayButton* confirm = btnSkip.IfLiving()) confirm->SetAffordable(coins >= skip);
+    const int revivePrice = RevivePrice();
+    const int skipPrice = Configure::instance->skipLevelCost;
+    ShowPrice(keepCost, btnKeep, revivePrice, coins >= revivePrice);
+    ShowPrice(skipCost, btnAskSkip, skipPrice, coins >= skipPrice);
+    if (PayButton* confirm = btnSkip.IfLiving()) confirm->SetAffordable(coins >= skipPrice);
 }
 
 bool UILosePopup::CheckVideoRewardAvailable() const {
@@ -121,14 +121,12 @@ bool UILosePopup::CheckVideoRewardAvailable() const {
     return adverts && adverts->CheckAny_RewardAvailable();
 }
 
-int UILosePopup::RevivesTaken() const {
-    const std::string key =
-        ResultPopups::kReviveLevelKey + std::to_string(LevelInPlay(BoardOfScene(world())));
-    return world().preferences().GetInt(key, 1);
+int UILosePopup::NextRevive() const {
+    return world().preferences().GetInt(ReviveKey(LevelInPlay(BoardOfScene(world()))), 1);
 }
 
 int UILosePopup::RevivePrice() const {
-    return Configure::instance->keepPlayingCost + kReviveRise * (RevivesTaken() - 1);
+    return Configure::instance->keepPlayingCost + kReviveRise * (NextRevive() - 1);
 }
 
 bool UILosePopup::Decide() {
@@ -149,7 +147,7 @@ void UILosePopup::KeepButtonClick() {
         return;
     }
     const int level = LevelInPlay(board);
-    const int revives = RevivesTaken();
+    const int revive = NextRevive();
     const int price = RevivePrice();
     const int coins = Coins();
     if (coins < price) {
@@ -159,9 +157,8 @@ void UILosePopup::KeepButtonClick() {
     Decide();
     PlaySound(&AudioManager::CoinPayAudio);
     GameAnalytics::Design(
-        fmt::format("REVIVE_BY25COIN:Level_{}:CurCoin_{}:CountTime_{}", level, coins, revives));
-    world().preferences().SetInt(ResultPopups::kReviveLevelKey + std::to_string(level),
-                                 revives + 1);
+        fmt::format("REVIVE_BY25COIN:Level_{}:CurCoin_{}:CountTime_{}", level, coins, revive));
+    world().preferences().SetInt(ReviveKey(level), revive + 1);
     GameData::instance->SavePlayerCoin(coins - price);
     PlaySound(&AudioManager::CoinAddAudio);
     Revive();
@@ -181,22 +178,20 @@ void UILosePopup::ActionRevive_AfterClickAdsOK() {
     if (decided_) return;
     if (const Board* board = BoardOfScene(world())) {
         const int level = LevelInPlay(board);
-        const int revives = RevivesTaken();
+        const int revive = NextRevive();
         GameAnalytics::Design(fmt::format("REVIVE_BYWATCHVIDEO:Level_{}:CurCoin_{}:CountTime_{}",
-                                          level, Coins(), revives));
-        world().preferences().SetInt(ResultPopups::kReviveLevelKey + std::to_string(level),
-                                     revives + 1);
-        if (revives + 1 > 5) {
+                                          level, Coins(), revive));
+        world().preferences().SetInt(ReviveKey(level), revive + 1);
+        if (revive + 1 > 5) {
             GameAnalytics::Design(
-                fmt::format("LEVEL_DIFFICULT:Level_{}:CountTime_{}", level, revives + 1));
+                fmt::format("LEVEL_DIFFICULT:Level_{}:CountTime_{}", level, revive + 1));
         }
     }
-    Decide();
     Revive();
 }
 
 void UILosePopup::Revive() {
-    decided_ = true;
+    Decide();
     if (Board* board = BoardOfScene(world())) board->Revive();
     if (Popup* popup = object().Get<Popup>()) popup->CloseNoSound();
 }

@@ -15,7 +15,6 @@
 
 namespace sugarvane {
 
-class Animator;
 class Board;
 class Button;
 class Collider;
@@ -52,14 +51,12 @@ public:
                 star3GlassActionName = "Star3Glass";
     int m_iCurStar = 1;
 
-    void OnStart() override;
-
-    /// 1 or 2 stars; any other count is three.
+    /// 1 or 2 stars; any other count is three. The glinting follows.
     void runStarAction(int stars);
     void runStarGlassAction();
 
 private:
-    Handle<Animator> animator_;
+    const std::string& ActionName(bool glinting) const;
 };
 
 /// On a flying coin: the first time the coin is inside `trigger`, it calls `onTriggerEvent`
@@ -82,7 +79,7 @@ public:
     Handle<Text> txCurScore1;  ///< The score, as it counts up.
     Handle<Text> txBestScore;  ///< The best score before this play.
     Handle<Object> objGroupCurScore, objGroupBestScore;
-    Handle<Object> objImgNewRecord;  ///< Beside the score, on a new record.
+    Handle<Object> objImgNewRecord;  ///< Behind the score, on a new record.
     Handle<Text> bonusText;          ///< The bonus coins still to fly.
     Handle<StarActionController> scriptStarAction;
     Handle<Text> buttonText;  ///< The next button's caption.
@@ -173,8 +170,8 @@ public:
     void ActionRevive_AfterClickAdsSkip() {}
 
 private:
-    /// One more than the revives taken on the level so far.
-    int RevivesTaken() const;
+    /// The number of the revive to come: one more than those taken on the level so far.
+    int NextRevive() const;
     int RevivePrice() const;
     void Revive();
 

@@ -44,6 +44,10 @@ void Click() {
     if (AudioManager* audio = AudioManager::instance.IfLiving()) audio->ButtonClickAudio();
 }
 
+void Show(const Handle<Object>& object, bool shown) {
+    if (Object* living = object.IfLiving()) living->SetActive(shown);
+}
+
 void HideBanner() {
     if (AdmobManager* adverts = AdmobManager::Reachable()) adverts->ShowBanner(false);
 }

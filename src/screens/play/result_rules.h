@@ -2,9 +2,12 @@
 // popup the map opens next.
 #pragma once
 
+#include "engine/base/handle.h"
+
 namespace sugarvane {
 
 class Board;
+class Object;
 class World;
 
 namespace ResultRules {
@@ -24,6 +27,8 @@ int LevelInPlay(const Board* board);
 Board* BoardOfScene(const World& world);
 
 void Click();
+
+void Show(const Handle<Object>& object, bool shown);
 
 /// The advert banner stays hidden while a result shows.
 void HideBanner();

@@ -36,10 +36,6 @@ constexpr float kCoinFlightSeconds = 0.65f;
 /// A coin that somehow never reaches the bar is gone by then.
 constexpr float kCoinLifeSeconds = kCoinFlightSeconds + 1;
 
-void Show(const Handle<Object>& object, bool shown) {
-    if (Object* living = object.IfLiving()) living->SetActive(shown);
-}
-
 void Write(const Handle<Text>& text, std::string words) {
     if (Text* living = text.IfLiving()) living->text = std::move(words);
 }
@@ -48,30 +44,24 @@ void Write(const Handle<Text>& text, std::string words) {
 
 // ---- The stars.
 
-void StarActionController::OnStart() {
-    animator_ = object().Get<Animator>();
+const std::string& StarActionController::ActionName(bool glinting) const {
+    switch (m_iCurStar) {
+        case 1: return glinting ? star1GlassActionName : star1ActionName;
+        case 2: return glinting ? star2GlassActionName : star2ActionName;
+        default: return glinting ? star3GlassActionName : star3ActionName;
+    }
 }
 
 void StarActionController::runStarAction(int stars) {
     m_iCurStar = stars;
-    if (!animator_) animator_ = object().Get<Animator>();
-    Animator* animator = animator_.IfLiving();
-    if (!animator) return;
-    const std::array<const std::string*, 3> actions{&star1ActionName, &star2ActionName,
-                                                    &star3ActionName};
-    const std::array<const std::string*, 3> glints{&star1GlassActionName, &star2GlassActionName,
-                                                   &star3GlassActionName};
-    const std::size_t index = stars == 1 ? 0 : stars == 2 ? 1 : 2;
-    animator->Play(*actions[index]);
-    animator->Queue(*glints[index]);
+    if (Animator* animator = object().Get<Animator>()) {
+        animator->Play(ActionName(false));
+        animator->Queue(ActionName(true));
+    }
 }
 
 void StarActionController::runStarGlassAction() {
-    if (Animator* animator = object().Get<Animator>()) {
-        animator->Play(m_iCurStar == 1   ? star1GlassActionName
-                       : m_iCurStar == 2 ? star2GlassActionName
-                                         : star3GlassActionName);
-    }
+    if (Animator* animator = object().Get<Animator>()) animator->Play(ActionName(true));
 }
 
 // ---- A coin's arrival.
