@@ -330,6 +330,9 @@ public:
     /// The tap-to-skip overlay was tapped during the autoplay.
     void TapToSkip() { m_bSkipedLevelCompleteProgress = true; }
 
+    /// Five more moves after a loss, bought or watched for: the level is played on.
+    void Revive();
+
     // ---- Bookkeeping of the routines of a turn.
 
     /// A list run has begun or ended: it holds the board in `DESTROYING_ITEMS`. The first to

@@ -197,7 +197,9 @@ std::optional<std::string> BoardWatch::Look(const Board& board, double now) {
         busySince_ = overSince_ = -1;
         result_ = LevelResult::None;
     }
-    if (result_ != LevelResult::None && board.result != result_) {
+    // Five more moves after a loss take the level back into play.
+    const bool revived = result_ == LevelResult::Lost && board.result == LevelResult::None;
+    if (result_ != LevelResult::None && board.result != result_ && !revived) {
         return fmt::format("the level was {}, and then {}", ResultName(result_),
                            ResultName(board.result));
     }

@@ -229,6 +229,18 @@ void Board::SaveLevelInfo(bool bIsLose) {
     if (data && data->GetLevelScore(LevelName) < score) {
         data->SaveLevelStatistics(LevelName, score, star);
     }
+    // A paid skip passes the level, whatever the score.
+    if (data && bIsLose) data->UnlockNextLevel(LevelName);
+}
+
+void Board::Revive() {
+    // Always five, whatever the extra-moves offer gives.
+    moveLeft = 5;
+    result = LevelResult::None;
+    if (TopBarView* top = UITop.IfLiving()) top->Set5Moves();
+    state = GAME_STATE::WAITING_USER_SWAP;
+    checkHintCall = 0;
+    Hint();
 }
 
 Routine Board::ShowWinPopup(float fTime) {

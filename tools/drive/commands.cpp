@@ -204,6 +204,7 @@ constexpr Command kCommands[]{
     {"board", "board", PlayCommands::Describe},
     {"bot", "bot", PlayCommands::PlayBot},
     {"monkey", "monkey N", PlayCommands::Monkey},
+    {"coins", "coins N", PlayCommands::Coins},
 };
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "board/bot.h"
 #include "board/level_loader.h"
 #include "core/player/client_game_controller.h"
+#include "core/player/game_data.h"
 #include "core/settings/configure.h"
 #include "drive/board_play.h"
 #include "drive/commands.h"
@@ -196,6 +197,13 @@ void PlayBot(Session& session, std::string_view arguments, Answer& answer) {
         "the result popup did not open");
     answer.update(DescribeBoard(living()));
     answer["stuck"] = stuck;
+}
+
+void Coins(Session& session, std::string_view arguments, Answer&) {
+    const std::optional<int> count = ParseInteger(arguments);
+    if (!count || *count < 0) throw BadArguments{};
+    WaitFor(session, kPatience, PlayerLoaded, "the player was not loaded");
+    GameData::instance->SavePlayerCoin(*count);
 }
 
 void Monkey(Session& session, std::string_view arguments, Answer&) {

@@ -1,5 +1,5 @@
-// The commands of `drive` that play a level: `level`, `swap`, `press`, `settle`, `board`, `bot`
-// and `monkey`. Each throws `BadArguments` or `CommandFailed`.
+// The commands of `drive` that play a level: `level`, `swap`, `press`, `settle`, `board`, `bot`,
+// `monkey`, and `coins` to pay with. Each throws `BadArguments` or `CommandFailed`.
 #pragma once
 
 #include <string_view>
@@ -34,6 +34,9 @@ void PlayBot(Session& session, std::string_view arguments, Answer& answer);
 
 /// Makes N random gestures at random moments.
 void Monkey(Session& session, std::string_view arguments, Answer& answer);
+
+/// Gives the player N coins, once the player is loaded.
+void Coins(Session& session, std::string_view arguments, Answer& answer);
 
 }  // namespace PlayCommands
 }  // namespace sugarvane

@@ -48,15 +48,20 @@ void GameData::SaveLevelStatistics(int level, int score, int star) {
     // What the server confirmed was the old score. This one has yet to reach it.
     me.arrSynchMark[*slot] = 0;
 
-    const int active = GetLevelActive();
     Log::Info("LevelLoader.instance.level = {}", level);
-    Log::Info("iLevelActive = {}", active);
-    if (level >= active && active < Configure::MAX_LEVEL) SaveLevelActive(active);
+    Log::Info("iLevelActive = {}", GetLevelActive());
+    UnlockNextLevel(level);
 
     me.iStar = model.GetTotalStar();
     me.save_AllData_pMe();
     model.UPDATE_pMeRankIfExist();
     onBetterResult.Emit(level, score);
+}
+
+void GameData::UnlockNextLevel(int level) {
+    if (level < 1 || level > Configure::MAX_LEVEL) return;
+    const int active = GetLevelActive();
+    if (level >= active && active < Configure::MAX_LEVEL) SaveLevelActive(active);
 }
 
 int GameData::Get(int UserData::*field) const {

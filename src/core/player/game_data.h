@@ -44,6 +44,9 @@ public:
     /// the next.
     void SaveLevelStatistics(int level, int score, int star);
 
+    /// On the newest level, unlocks the next one, unless that is past the last.
+    void UnlockNextLevel(int level);
+
     // ---- Coins and boosters. A caller adds the gain, or takes off the price, itself.
 
     int GetPlayerCoin() const { return Get(&UserData::iCoin); }

@@ -8,7 +8,8 @@
 #include "engine/motion/animator.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/text.h"
-#include "screens/play/play_scene.h"
+#include "screens/flow/transition.h"
+#include "services/advert_manager.h"
 
 namespace sugarvane {
 namespace {
@@ -59,15 +60,16 @@ void UISettingsPopup::OnEnable() {
 }
 
 void UISettingsPopup::GoToMap() {
-    Click();
-    // Until the maps exist, the way out leads back into the level.
-    PlayLevel(world(), LevelName);
+    if (AdmobManager* adverts = AdmobManager::Reachable()) {
+        adverts->ShowInterstitialAds(ShowAdsMenu::Pause);
+    }
+    // The click is the fade's.
+    if (SceneTransition* transition = toMap.IfLiving()) transition->PerformTransition();
 }
 
 void UISettingsPopup::Replay() {
-    Click();
     if (Configure::instance) Configure::instance->autoPopup = LevelName;
-    PlayLevel(world(), LevelName);
+    GoToMap();
 }
 
 void UISettingsPopup::CloseButtonClick() {

@@ -10,6 +10,7 @@ namespace sugarvane {
 class Animator;
 class Board;
 class PopupOpener;
+class SceneTransition;
 class Text;
 
 /// Uncovers the board a moment after the scene opens, and brings the bars in around it.
@@ -39,10 +40,12 @@ public:
 /// The pause menu.
 class UISettingsPopup final : public Component {
 public:
+    Handle<SceneTransition> toMap;
     int LevelName = 0;  ///< The level in play when the menu opened.
 
     void OnEnable() override;
 
+    /// Both lead to the map; a replay has it open this level's start popup again.
     void GoToMap();
     void Replay();
 

@@ -1,13 +1,9 @@
 // The templates of the play scene's popups.
 
-#include <array>
-
 #include <fmt/core.h>
 
-#include "board/board.h"
 #include "board/level_loader.h"
 #include "core/popups/popup_kit.h"
-#include "core/sound/audio_manager.h"
 #include "core/sound/switch_buttons.h"
 #include "engine/data/resources.h"
 #include "engine/motion/animator.h"
@@ -17,6 +13,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/text.h"
+#include "screens/flow/transition.h"
 #include "screens/play/play_menus.h"
 #include "screens/play/play_scene.h"
 #include "screens/play/result_popups.h"
@@ -26,8 +23,6 @@ namespace sugarvane {
 namespace {
 
 using enum Track::Property;
-
-constexpr Color kPinkOutline = Color::Hex(0x94154a);
 
 Image& AddImage(Object& parent, std::string name, Vec2 position, Vec2 size, std::string_view art) {
     Object& object = parent.AddChild(std::move(name)).At(position).Sized(size);
@@ -41,10 +36,6 @@ Image& AddImage(Object& parent, std::string name, Vec2 position, Vec2 size, std:
 std::string LevelTitle() {
     const LevelLoader* loader = LevelLoader::instance.get();
     return fmt::format("Level {}", loader ? loader->level : 0);
-}
-
-void Click() {
-    if (AudioManager::instance) AudioManager::instance->ButtonClickAudio();
 }
 
 // ---- The targets as a level begins.
@@ -107,6 +98,7 @@ void BuildNoMatchesPopup(Object& top) {
 void BuildSettingsPopup(Object& top) {
     Popup& popup = Kit::MakePopup(top);
     auto& menu = top.Add<UISettingsPopup>();
+    menu.toMap = AddWayToMap(top);
     Object& panel = Kit::AddPanel(top, "Panel", {0, 0}, {560, 600});
     Kit::AddRibbon(panel, "Title", "Paused");
     Button& close = Kit::AddCloseButton(panel);
@@ -121,76 +113,14 @@ void BuildSettingsPopup(Object& top) {
         .onClick.Connect(menu, &UISettingsPopup::Replay);
 }
 
-// ---- The result.
-
-/// The three stars, the middle one highest; `earned` of them gold.
-void AddStars(Object& panel, int earned) {
-    const std::array<Vec2, 3> places{{{-150, 130}, {0, 160}, {150, 130}}};
-    const std::array<float, 3> sizes{120, 150, 120};
-    for (int number = 0; number < 3; ++number) {
-        AddImage(panel, fmt::format("Star{}", number + 1), places[number], Vec2{sizes[number]},
-                 number < earned ? "icons/star" : "icons/star_empty");
-    }
-}
-
-void AddScore(Object& panel, float y, int score) {
-    Kit::AddLabel(panel, "Caption", {0, y + 40}, {300, 44}, "Score", Kit::Plain(34, Kit::kCaramel));
-    Kit::AddLabel(panel, "Score", {0, y - 16}, {420, 80}, std::to_string(score), Kit::Plain(72));
-}
-
-const Board* BoardInPlay() {
-    return Board::Instance.get();
-}
-
-void BuildWinPopup(Object& top) {
-    Kit::MakePopup(top);
-    auto& script = top.Add<UIWinPopup>();
-    Object& panel = Kit::AddPanel(top, "Panel", {0, 20}, {600, 640});
-    Kit::AddRibbon(panel, "Title", LevelTitle());
-    const Board* board = BoardInPlay();
-    AddStars(panel, board ? board->star : 0);
-    AddScore(panel, -40, board ? board->score : 0);
-    Kit::AddButton(panel, "BtnNext", {0, -300}, "Next", Kit::Flavour::Green, {320, 120})
-        .onClick.Connect(script, &UIWinPopup::OnClickBtn_Next);
-}
-
-void BuildLosePopup(Object& top) {
-    Kit::MakePopup(top);
-    auto& script = top.Add<UILosePopup>();
-    Object& panel = Kit::AddPanel(top, "Panel", {0, 20}, {600, 560});
-    Kit::AddRibbon(panel, "Title", LevelTitle());
-    Kit::AddLabel(panel, "Words", {0, 130}, {480, 70}, "Out of moves!",
-                  Kit::Iced(52, kPinkOutline));
-    const Board* board = BoardInPlay();
-    AddScore(panel, -30, board ? board->score : 0);
-    Kit::AddButton(panel, "BtnReplay", {0, -260}, "Replay", Kit::Flavour::Green, {320, 120})
-        .onClick.Connect(script, &UILosePopup::ReplayButtonClick);
-}
-
-int LevelInPlay() {
-    const LevelLoader* loader = LevelLoader::instance.get();
-    return loader ? loader->level : 0;
-}
-
 }  // namespace
-
-void UIWinPopup::OnClickBtn_Next() {
-    Click();
-    PlayLevel(world(), LevelInPlay() + 1);
-}
-
-void UILosePopup::ReplayButtonClick() {
-    Click();
-    PlayLevel(world(), LevelInPlay());
-}
 
 void AddPlayTemplates(Catalog& catalog) {
     catalog.templates[PlayPopups::kTarget] = BuildTargetPopup;
     catalog.templates[PlayPopups::kCompleted] = BuildCompletedPopup;
     catalog.templates[PlayPopups::kNoMatches] = BuildNoMatchesPopup;
     catalog.templates[PlayPopups::kSettings] = BuildSettingsPopup;
-    catalog.templates[PlayPopups::kWin] = BuildWinPopup;
-    catalog.templates[PlayPopups::kLose] = BuildLosePopup;
+    AddResultTemplates(catalog);
 }
 
 }  // namespace sugarvane

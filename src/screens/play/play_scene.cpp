@@ -20,12 +20,14 @@
 #include "core/popups/popup_opener.h"
 #include "core/settings/configure.h"
 #include "core/sound/background_music.h"
+#include "engine/base/strings.h"
 #include "engine/data/resources.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/canvas.h"
 #include "engine/draw/sprite_view.h"
 #include "engine/motion/animator.h"
 #include "engine/motion/particles.h"
+#include "engine/scene/collider.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -33,6 +35,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "screens/play/play_menus.h"
+#include "screens/play/result_popups.h"
 #include "screens/play/target_slots.h"
 #include "screens/play/top_bar.h"
 #include "screens/rewards/reward_show.h"
@@ -329,15 +332,19 @@ public:
 
     void OnEnable() override {
         if (amount && GameData::instance) {
-            amount->text = std::to_string(GameData::instance->GetPlayerCoin());
+            amount->text = WithThousands(GameData::instance->GetPlayerCoin());
         }
     }
 };
 
+/// The win popup's bonus coins fly into its icon, "CoinBar/Bg/CoinIcon".
 Object& AddCoinBar(Object& canvas) {
-    Text& amount = Kit::AddCounter(canvas, "CoinBar", {}, "coin", "0");
-    Object& bar = *amount.object().parent();
-    bar.At(Spot::kTopLeft, {150, -60});
+    Object& bar = canvas.AddChild("CoinBar").At(Spot::kTopLeft, {150, -60}).Sized({240, 80});
+    Text& amount = Kit::AddCounter(bar, "Bg", {}, "coin", "0");
+    amount.object().name = "Coin Amount";
+    Object& icon = *bar.Find("Bg/Icon");
+    icon.name = "CoinIcon";
+    icon.Add<Collider>();
     bar.Add<CoinBar>().amount = amount;
     bar.SetActive(false);
     return bar;
@@ -383,10 +390,12 @@ Object& AddHintOffer(Object& canvas, Board& board) {
     return group;
 }
 
-Object& AddTapToSkip(Object& canvas, Board& board) {
+Object& AddTapToSkip(Object& canvas) {
     Object& overlay = canvas.AddChild("TapToSkip").Stretched();
-    overlay.Add<Button>().onClick.Connect(board, &Board::TapToSkip);
+    auto& skip = overlay.Add<TapToSkip>();
+    overlay.Add<Button>().onClick.Connect(skip, &TapToSkip::TapProgress);
     Object& pill = AddImage(overlay, "Pill", {}, {420, 80}, "play/tap_to_skip").object();
+    skip.objBtnTapToSkip = pill;
     pill.At(Spot::kBottom, {0, 250});
     Kit::AddLabel(pill, "Label", {0, 2}, {360, 56}, "Tap to skip", Kit::Iced(40));
     Animator& pulse = pill.Add<Animator>();
@@ -470,7 +479,7 @@ void BuildPlayScene(Object& scene) {
     popupCanvas.camera = cameras.popups;
     board.objCoinBar = AddCoinBar(popups);
     board.objHintGroup = AddHintOffer(popups, board);
-    board.objTapToSkip = AddTapToSkip(popups, board);
+    board.objTapToSkip = AddTapToSkip(popups);
     board.m_canvas = top;
 
     auto& resolution = *cameras.main.object().Get<CameraResolution>();
