@@ -205,6 +205,7 @@ constexpr Command kCommands[]{
     {"bot", "bot", PlayCommands::PlayBot},
     {"monkey", "monkey N", PlayCommands::Monkey},
     {"coins", "coins N", PlayCommands::Coins},
+    {"progress", "progress N", PlayCommands::Progress},
 };
 
 }  // namespace

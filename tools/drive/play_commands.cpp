@@ -206,6 +206,13 @@ void Coins(Session& session, std::string_view arguments, Answer&) {
     GameData::instance->SavePlayerCoin(*count);
 }
 
+void Progress(Session& session, std::string_view arguments, Answer&) {
+    const std::optional<int> level = ParseInteger(arguments);
+    if (!level || *level < 1 || *level > Configure::MAX_LEVEL) throw BadArguments{};
+    WaitFor(session, kPatience, PlayerLoaded, "the player was not loaded");
+    GameData::instance->SaveLevelActive(*level - 1);
+}
+
 void Monkey(Session& session, std::string_view arguments, Answer&) {
     const std::optional<int> count = ParseInteger(arguments);
     if (!count || *count < 0) throw BadArguments{};

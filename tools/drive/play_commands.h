@@ -38,5 +38,8 @@ void Monkey(Session& session, std::string_view arguments, Answer& answer);
 /// Gives the player N coins, once the player is loaded.
 void Coins(Session& session, std::string_view arguments, Answer& answer);
 
+/// Makes level N the newest that the player has unlocked, once the player is loaded.
+void Progress(Session& session, std::string_view arguments, Answer& answer);
+
 }  // namespace PlayCommands
 }  // namespace sugarvane
