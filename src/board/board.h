@@ -65,6 +65,7 @@ public:
     Vec2 firstNodePosition{0};
     GAME_STATE state = GAME_STATE::PREPARING_LEVEL;
     int moveLeft = 0;
+    int extraMovesInFlight = 0;  ///< Moves given at the start that the top bar has yet to show.
     int target1Left = 0, target2Left = 0, target3Left = 0, target4Left = 0;
     int LevelName = 0;
     int m_iCurBestScore = 0;

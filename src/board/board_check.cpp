@@ -151,7 +151,7 @@ bool IconsInTheAir(const Board& board) {
 
 Problem CheckTopBar(const Board& board) {
     if (const TopBarView* top = board.UITop.IfLiving();
-        top && top->ShownMoves() != board.moveLeft) {
+        top && board.extraMovesInFlight == 0 && top->ShownMoves() != board.moveLeft) {
         return fmt::format("the top bar shows {} moves, but {} are left", top->ShownMoves(),
                            board.moveLeft);
     }

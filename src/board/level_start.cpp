@@ -65,6 +65,7 @@ Routine Board::StartTargetPopup() {
 }
 
 Routine Board::Plus5MovesPopup(float fTimeDelay) {
+    ++extraMovesInFlight;
     co_await Seconds{fTimeDelay};
     Configure::instance->beginFiveMoves = false;
     TopBarView* top = UITop.IfLiving();
@@ -72,6 +73,13 @@ Routine Board::Plus5MovesPopup(float fTimeDelay) {
     StartRoutine(FlyPlus5moveToTopBar(counter ? Handle<Object>(*counter) : Handle<Object>()));
     co_await Seconds{1.2f};
     if (TopBarView* bar = UITop.IfLiving()) bar->InsCrease(true);
+    // The counter counts up to them.
+    for (double until = world().now() + 1; !world().HasReached(until);) {
+        const TopBarView* bar = UITop.IfLiving();
+        if (!bar || bar->ShownMoves() == moveLeft) break;
+        co_await NextFrame{};
+    }
+    --extraMovesInFlight;
 }
 
 Routine Board::FlyPlus5moveToTopBar(Handle<Object> objTransOfTopMove) {
