@@ -10,6 +10,7 @@
 #include "screens/flow/scene_names.h"
 #include "screens/home/home_scene.h"
 #include "screens/home/small_scenes.h"
+#include "screens/map/map_contents.h"
 #include "screens/play/play_scene.h"
 #include "screens/splash_scene.h"
 
@@ -29,12 +30,14 @@ Catalog GameContents() {
     catalog.scenes[kInfoScene] = BuildInfoScene;
     catalog.scenes[kMainMenuScene] = BuildMainMenuScene;
     catalog.scenes[Configure::kPlayScene] = BuildPlayScene;
+    AddMapScenes(catalog);
     AddPieceTemplates(catalog);
     AddBoardEffects(catalog);
     AddPlayTemplates(catalog);
     AddTipTemplates(catalog);
     AddLoadingImageTemplate(catalog);
     AddHomeTemplates(catalog);
+    AddMapTemplates(catalog);
     return catalog;
 }
 
