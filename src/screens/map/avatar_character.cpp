@@ -1,5 +1,8 @@
 #include "screens/map/avatar_character.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/sound/audio_manager.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/image.h"
@@ -29,6 +32,16 @@ void AvatarCharacterController::setRank(int iRank) {
         if (Object* shown = medal.IfLiving()) shown->SetActive(place == iRank);
         ++place;
     }
+}
+
+void AvatarCharacterController::LeanTo(int side) {
+    constexpr Vec2 kAside{62, 6};
+    constexpr float kTilt = 28;
+    Object* lean = pObjLean.IfLiving();
+    if (!lean) return;
+    const float way = float(std::clamp(side, -1, 1));
+    lean->position = {kAside.x * way, kAside.y * std::abs(way)};
+    lean->rotation = -kTilt * way;
 }
 
 void AvatarCharacterController::OnClickBtn_ShowInfor() {

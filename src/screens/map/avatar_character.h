@@ -20,6 +20,9 @@ public:
     Handle<Text> txName, txLevel, txStar, txCoin;
     Handle<Object> objRankGold, objRankSilver, objRankCopper;
 
+    /// What tilts the pin, and carries it aside.
+    Handle<Object> pObjLean;
+
     void SetDataInforUser(Sprite avatar, std::string name, std::string level, std::string star,
                           std::string coin);
 
@@ -28,6 +31,10 @@ public:
 
     /// 1, 2 and 3 show the gold, silver and copper medal; any other place shows none.
     void setRank(int iRank);
+
+    /// Stands the pin beside its level, leaning towards it, so that it hides no neighbour:
+    /// -1 on the left, 1 on the right, 0 straight over it.
+    void LeanTo(int side);
 
     void OnClickBtn_ShowInfor();
     void OnClickBtn_HideInfor();

@@ -1,6 +1,9 @@
 // The map's players' markers, and the opening of the level that waits: the part of `MapScene`
 // that moves things on the map by itself.
 
+#include <algorithm>
+#include <cmath>
+
 #include "board/level_loader.h"
 #include "core/player/client_game_controller.h"
 #include "core/player/game_data.h"
@@ -33,6 +36,10 @@ constexpr float kWalkToGateSeconds = 1.5f;
 /// A marker stands this far above its level's button, and a little higher on a gate.
 constexpr float kAboveButton = 80;
 constexpr float kAboveGate = 100;
+
+/// How far a leaning pin reaches aside from its level's middle, and the map's half width.
+constexpr float kLeanReach = 140;
+constexpr float kMapHalfWidth = 360;
 
 /// The state of the marker's animator in which the player's own marker bobs.
 constexpr const char* kBobbing = "Bob";
@@ -86,7 +93,12 @@ Routine MapScene::OpenLevelPopup() {
 
 void MapScene::MoveCharacterOnMap() {
     const UILevel* button = LevelButton(iCurLevelIndex);
-    if (button) WalkMarker(OnContent(button->object()) + Vec2{0, kAboveButton}, kWalkSeconds);
+    if (button) {
+        WalkMarker(OnContent(button->object()) + Vec2{0, kAboveButton}, kWalkSeconds);
+        if (AvatarCharacterController* me = objMeAvatarCharacter.IfLiving()) {
+            LeanMarker(*me, SideToLean(iCurLevelIndex));
+        }
+    }
     if (const LevelLoader* loader = LevelLoader::instance.IfLiving()) {
         world().preferences().SetInt(MapKeys::kLastClickLevel, loader->level);
     }
@@ -133,6 +145,7 @@ void MapScene::SetMePosition() {
     walking_.Stop();
     const int level = LastClickLevel();
     PlaceMarker(me->object(), getLevelPos(level) + Vec2{0, kAboveButton});
+    LeanMarker(*me, SideToLean(GetLevelIndexInWorld(level)));
     if (Configure::instance->autoPopup == 0) StartRoutine(IECheckToMoveChara());
     if (ClientGameController* model = ClientGameController::Instance.IfLiving()) {
         me->setRank(model->getRankMeOnLevel(level));
@@ -157,6 +170,7 @@ void MapScene::InstanceListFriendsOnMap() {
                                  std::to_string(player.iStar), std::to_string(player.iCoin));
         marker->setRank(0);
         PlaceMarker(*made, getLevelPos(level) + Vec2{0, kAboveButton});
+        LeanMarker(*marker, SideToLean(GetLevelIndexInWorld(level)));
         arrObjFriendsAvatarCharacter.emplace_back(marker);
     }
 }
@@ -174,6 +188,7 @@ void MapScene::CheckToMoveCharaToBtnSwitchWorld() {
         return;
     }
     WalkMarker(OnContent(*gate) + Vec2{0, kAboveGate}, kWalkToGateSeconds);
+    if (AvatarCharacterController* me = objMeAvatarCharacter.IfLiving()) LeanMarker(*me, 0);
 }
 
 void MapScene::UpdateAvataForCharacterMe() {
@@ -182,9 +197,33 @@ void MapScene::UpdateAvataForCharacterMe() {
     if (me && model && model->pMe) me->SetAvatar(model->pMe->spriteAvata);
 }
 
+int MapScene::SideToLean(int index) const {
+    const UILevel* here = LevelButton(index);
+    if (!here) return 0;
+    const Vec2 at = OnContent(here->object());
+    const UILevel* next = LevelButton(index + 1);
+    // Away from the next button, else away from the nearer edge.
+    const float away = next ? at.x - OnContent(next->object()).x : 0;
+    int side = std::abs(away) > 24 ? (away > 0 ? 1 : -1) : (at.x > 0 ? -1 : 1);
+    if (std::abs(at.x + float(side) * kLeanReach) > kMapHalfWidth) side = -side;
+    return side;
+}
+
 void MapScene::PlaceMarker(Object& marker, Vec2 onContent) const {
     const Object* content = scrollContent.IfLiving();
     marker.SetWorldPosition(content ? content->ToWorld() * onContent : onContent);
+}
+
+void MapScene::LeanMarker(AvatarCharacterController& marker, int side) const {
+    marker.LeanTo(side);
+    // The bubble stands over the pin, and keeps to the screen.
+    Object* bubble = marker.pObjInfor.IfLiving();
+    const Object* lean = marker.pObjLean.IfLiving();
+    if (!bubble || !lean) return;
+    const float x = OnContent(marker.object()).x;
+    const float half = bubble->size.x / 2;
+    bubble->position.x =
+        std::clamp(lean->position.x, -kMapHalfWidth + half - x, kMapHalfWidth - half - x);
 }
 
 void MapScene::WalkMarker(Vec2 target, float seconds) {

@@ -169,8 +169,12 @@ private:
     void WalkMarker(Vec2 target, float seconds);
     Routine Walk(Vec2 target, float seconds);
 
+    /// The side of the world's `index`-th button on which a pin leans.
+    int SideToLean(int index) const;
+
     /// Puts a marker at a place on the content.
     void PlaceMarker(Object& marker, Vec2 onContent) const;
+    void LeanMarker(AvatarCharacterController& marker, int side) const;
     int LastClickLevel() const;
 
     RoutineHandle opening_, scrolling_, walking_;

@@ -43,13 +43,18 @@ TextStyle Aligned(TextStyle style, Align align) {
 
 // ---- The popups.
 
-void BuildSettingMapPopup(Object& top) {
+/// A popup's panel, its ribbon, and the button that closes it.
+Object& AddPopupPanel(Object& top, std::string title, Vec2 size) {
     Popup& popup = Kit::MakePopup(top);
+    Object& panel = Kit::AddPanel(top, "Panel", {0, 0}, size);
+    Kit::AddRibbon(panel, "Title", std::move(title));
+    Kit::AddCloseButton(panel).onClick.Connect(popup, &Popup::Close);
+    return panel;
+}
+
+void BuildSettingMapPopup(Object& top) {
+    Object& panel = AddPopupPanel(top, "Settings", {560, 500});
     UISettingMap& settings = top.Add<UISettingMap>();
-    Object& panel = Kit::AddPanel(top, "Panel", {0, 0}, {560, 500});
-    Kit::AddRibbon(panel, "Title", "Settings");
-    Button& close = Kit::AddCloseButton(panel);
-    close.onClick.Connect(popup, &Popup::Close);
 
     SoundButton::AddTo(panel, "BtnSound", {-100, 50});
     MusicButton::AddTo(panel, "BtnMusic", {100, 50});
@@ -61,13 +66,8 @@ void BuildSettingMapPopup(Object& top) {
 }
 
 void BuildLifePopup(Object& top) {
-    Popup& popup = Kit::MakePopup(top);
+    Object& panel = AddPopupPanel(top, "Lives", {540, 460});
     LifePopup& lives = top.Add<LifePopup>();
-    Object& panel = Kit::AddPanel(top, "Panel", {0, 0}, {540, 460});
-    Kit::AddRibbon(panel, "Title", "Lives");
-    Button& close = Kit::AddCloseButton(panel);
-    close.onClick.Connect(lives, &LifePopup::ButtonClickAudio);
-    close.onClick.Connect(popup, &Popup::CloseNoSound);
 
     Image& heart = AddPicture(panel, "Heart", {0, 50}, Vec2{150}, "icons/heart");
     heart.keepAspect = true;
@@ -88,8 +88,8 @@ void BuildLifePopup(Object& top) {
 
 /// A line of the bubble: an icon and a number.
 Text& AddBubbleLine(Object& bubble, const char* name, float y, std::string_view icon) {
-    AddPicture(bubble, std::string(name) + "Icon", {-96, y}, Vec2{40}, icon).keepAspect = true;
-    return Kit::AddLabel(bubble, name, {20, y}, {190, 40}, "0",
+    AddPicture(bubble, std::string(name) + "Icon", {-80, y}, Vec2{34}, icon).keepAspect = true;
+    return Kit::AddLabel(bubble, name, {32, y}, {190, 34}, "0",
                          Aligned(Kit::Plain(30), Align::Left));
 }
 
@@ -98,7 +98,9 @@ void BuildAvatarCharacter(Object& top) {
     auto& marker = top.Add<AvatarCharacterController>();
 
     // The pin stands on its point, just over the top of its level's button.
-    Object& body = top.AddChild("Body").Sized({120, 140}).At({0, 28});
+    Object& lean = top.AddChild("Lean");
+    marker.pObjLean = lean;
+    Object& body = lean.AddChild("Body").Sized({120, 140}).At({0, 28});
     Button& button = body.Add<Button>();
     button.face = body.AddChild("Face").Stretched();
     button.face->Add<Image>(top.world().resources().LoadSprite("art/map/marker_pin"));
@@ -118,18 +120,20 @@ void BuildAvatarCharacter(Object& top) {
 
     Object& bubble =
         AddPicture(top, "Infor", {0, 28 + 70 + 95}, {300, 190}, "map/info_bubble").object();
-    marker.txName = Kit::AddLabel(bubble, "Name", {0, 54}, {250, 42}, "", Kit::Plain(32));
+    // Above its tail, which takes the bottom 30 units.
+    marker.txName = Kit::AddLabel(bubble, "Name", {0, 60}, {250, 40}, "", Kit::Plain(32));
     marker.txLevel =
-        Kit::AddLabel(bubble, "Level", {0, 16}, {250, 34}, "", Kit::Plain(28, Kit::kCaramel));
-    marker.txStar = AddBubbleLine(bubble, "Star", -20, "icons/star");
-    marker.txCoin = AddBubbleLine(bubble, "Coin", -58, "icons/coin");
+        Kit::AddLabel(bubble, "Level", {0, 28}, {250, 32}, "", Kit::Plain(28, Kit::kCaramel));
+    marker.txStar = AddBubbleLine(bubble, "Star", -4, "icons/star");
+    marker.txCoin = AddBubbleLine(bubble, "Coin", -38, "icons/coin");
     bubble.SetActive(false);
     marker.pObjInfor = bubble;
 
     Animator& animator = top.Add<Animator>();
     animator.AddState(
-        "Bob", {.tracks = {{"Body", Y, {{0, 28}, {1, 48, Ease::Linear}, {2, 28, Ease::Linear}}}},
-                .loops = true});
+        "Bob",
+        {.tracks = {{"Lean/Body", Y, {{0, 28}, {1, 48, Ease::Linear}, {2, 28, Ease::Linear}}}},
+         .loops = true});
 }
 
 // ---- The effects of the levels.
