@@ -282,12 +282,13 @@ void AddLevels(Object& content, int world, const MapLayout& layout, MapScene& ma
 
 // ---- The bar over the map.
 
-Button& AddRoundButton(Object& canvas, const char* name, Vec2 offset, std::string_view icon,
-                       Kit::Flavour flavour, bool withBadge) {
+/// A button of the column under the totals, with its badge, hidden.
+Button& AddSideButton(Object& canvas, const char* name, float y, std::string_view icon,
+                      Kit::Flavour flavour) {
     Button& button = Kit::AddIconButton(canvas, name, {}, icon, flavour, 104);
-    button.object().At(Spot::kTopLeft, offset);
-    // Its component, which knows when to show it, comes with the popup that it tells about.
-    if (withBadge) Kit::AddBadge(button.object(), "Badge", "1").object().parent()->SetActive(false);
+    button.object().At(Spot::kTopLeft, {68, y});
+    // The badge's component, which knows when to show it, comes with the popup that it tells of.
+    Kit::AddBadge(button.object(), "Badge", "1").object().parent()->SetActive(false);
     return button;
 }
 
@@ -301,9 +302,9 @@ void AddTopBar(Object& canvas, MapScene& map) {
     settings.object().At(Spot::kTopRight, {-64, -62});
     settings.onClick.Connect(map, &MapScene::SettingMapButtonClick);
 
-    AddRoundButton(canvas, "DailyReward", {68, -172}, "gift", Kit::Flavour::Pink, true)
+    AddSideButton(canvas, "DailyReward", -172, "gift", Kit::Flavour::Pink)
         .onClick.Connect(map, &MapScene::DailyRewardsButtonClick);
-    AddRoundButton(canvas, "LuckySpin", {68, -290}, "lucky_spin", Kit::Flavour::Gold, true)
+    AddSideButton(canvas, "LuckySpin", -290, "lucky_spin", Kit::Flavour::Gold)
         .onClick.Connect(map, &MapScene::LuckySpinButtonClick);
 
     Button& found =
