@@ -12,6 +12,7 @@
 #include "screens/home/home_scene.h"
 #include "screens/home/small_scenes.h"
 #include "screens/level_start/level_start.h"
+#include "screens/map/map_contents.h"
 #include "screens/play/play_scene.h"
 #include "screens/rewards/daily_rewards_popup.h"
 #include "screens/rewards/reward_show.h"
@@ -38,6 +39,7 @@ Catalog GameContents() {
     catalog.scenes[kMainMenuScene] = BuildMainMenuScene;
     catalog.scenes[kVerticalScene] = BuildVerticalScene;
     catalog.scenes[Configure::kPlayScene] = BuildPlayScene;
+    AddMapScenes(catalog);
     AddPieceTemplates(catalog);
     AddBoardEffects(catalog);
     AddPlayTemplates(catalog);
@@ -50,6 +52,7 @@ Catalog GameContents() {
     AddDailyRewardsTemplate(catalog);
     AddRewardShowTemplates(catalog);
     AddShopTemplates(catalog);
+    AddMapTemplates(catalog);
     return catalog;
 }
 

@@ -2,17 +2,15 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
-#include <unordered_map>
 
-#include <SDL.h>
 #include <fmt/core.h>
 
 #include "app/contents.h"
+#include "bench/screen.h"
 #include "bench/worker.h"
 #include "board/board.h"
 #include "board/board_check.h"
@@ -22,15 +20,10 @@
 #include "board/node.h"
 #include "core/player/client_game_controller.h"
 #include "core/settings/configure.h"
-#include "engine/base/startup_error.h"
 #include "engine/draw/camera.h"
 #include "engine/draw/painter.h"
 #include "engine/scene/input.h"
 #include "platform/headless.h"
-#include "platform/hush.h"
-#include "platform/owned.h"
-#include "platform/picture_pixels.h"
-#include "platform/sdl_renderer.h"
 
 namespace sugarvane {
 namespace {
@@ -202,181 +195,6 @@ private:
     LevelGame game_;
 };
 
-/// SDL's video, and a hidden window of the game's screen with the game's renderer in it.
-class Screen {
-public:
-    /// Throws a `StartupError` when there is no video device.
-    explicit Screen(Vec2 size)
-        : window_(OpenWindow(size)),
-          renderer_(std::make_unique<SdlRenderer>(window_.get())),
-          sdl_(SDL_GetRenderer(window_.get())) {
-        // Measured is the drawing, not the wait for the display.
-        SDL_RenderSetVSync(sdl_, 0);
-        SDL_RendererInfo info{};
-        SDL_GetRendererInfo(sdl_, &info);
-        driver_ = info.name;
-    }
-
-    Screen(const Screen&) = delete;
-    Screen& operator=(const Screen&) = delete;
-
-    /// What the game's window does with each picture.
-    void Show(const DrawList& list) {
-        renderer_->Draw(list);
-        renderer_->Present();
-    }
-
-    /// The same renderer, for drawing straight through SDL.
-    SDL_Renderer* sdl() const { return sdl_; }
-
-    /// SDL's name for its renderer: "opengl", "software", ...
-    const std::string& driver() const { return driver_; }
-
-private:
-    struct Video {
-        Video() {
-            // As the game's window chooses; SDL_VIDEODRIVER still overrides it.
-            const char* wayland = std::getenv("WAYLAND_DISPLAY");
-            SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland && *wayland ? "wayland,x11" : "x11");
-            const Hush hush;
-            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-                const std::string why = SDL_GetError();
-                SDL_Quit();  // lets go of the hint, too
-                throw StartupError(fmt::format("no video device ({})", why));
-            }
-        }
-        ~Video() { SDL_Quit(); }
-    };
-
-    static SDL_Window* OpenWindow(Vec2 size) {
-        SDL_Window* window =
-            SDL_CreateWindow("Sugarvane bench", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                             int(size.x), int(size.y), SDL_WINDOW_HIDDEN);
-        if (!window) throw StartupError(fmt::format("no window ({})", SDL_GetError()));
-        return window;
-    }
-
-    // In the order in which they are made, and ended the other way round.
-    Video video_;
-    Owned<SDL_Window, SDL_DestroyWindow> window_;
-    std::unique_ptr<SdlRenderer> renderer_;
-    SDL_Renderer* sdl_;
-    std::string driver_;
-};
-
-/// The floor of a frame: one picture's quads drawn straight through SDL, batched as far as
-/// SDL allows, from textures uploaded once. It does what any drawing of those quads has to.
-class BareDrawing {
-public:
-    explicit BareDrawing(SDL_Renderer* renderer)
-        : renderer_(renderer),
-          premultiplied_(SDL_SetRenderDrawBlendMode(renderer, Blend(true, false)) == 0) {}
-
-    /// Keeps the quads, with textures of their own. The list's pictures may go afterwards.
-    void Take(const DrawList& list) {
-        list_ = list;
-        list_.quads.clear();
-        textures_.clear();
-        for (const Quad& quad : list.quads) {
-            SDL_Texture* texture = quad.picture ? Upload(*quad.picture) : nullptr;
-            // The game leaves out a picture that it cannot decode, too.
-            if (quad.picture && !texture) continue;
-            list_.quads.push_back(quad);
-            textures_.push_back(texture);
-        }
-    }
-
-    void Draw() {
-        batch_ = {};
-        SDL_SetRenderDrawColor(renderer_, Byte(list_.background.r), Byte(list_.background.g),
-                               Byte(list_.background.b), SDL_ALPHA_OPAQUE);
-        SDL_RenderSetViewport(renderer_, nullptr);
-        SDL_RenderClear(renderer_);
-        for (std::size_t index = 0; index < list_.quads.size(); ++index) {
-            const Quad& quad = list_.quads[index];
-            const Batch batch{textures_[index], quad.additive, quad.clip};
-            if (batch != batch_) {
-                Flush();
-                batch_ = batch;
-            }
-            const float alpha = premultiplied_ ? quad.tint.a : 1;
-            const SDL_Color color{Byte(quad.tint.r * alpha), Byte(quad.tint.g * alpha),
-                                  Byte(quad.tint.b * alpha), Byte(quad.tint.a)};
-            for (const Vec2 corner :
-                 {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
-                const Vec2 point = quad.place * corner;
-                const Vec2 texel = quad.source.At(corner);
-                vertices_.push_back({{point.x, point.y}, color, {texel.x, texel.y}});
-            }
-        }
-        Flush();
-        SDL_RenderPresent(renderer_);
-    }
-
-private:
-    struct Batch {
-        SDL_Texture* texture = nullptr;
-        bool additive = false;
-        std::optional<Rect> clip;
-
-        bool operator==(const Batch&) const = default;
-    };
-
-    static Uint8 Byte(float share) { return Uint8(std::clamp(share, 0.f, 1.f) * 255 + 0.5f); }
-
-    /// The game's pictures have their colours multiplied by their opacity. A renderer without
-    /// custom blending draws them as they are: wrong at the edges, but at the same cost.
-    static SDL_BlendMode Blend(bool premultiplied, bool additive) {
-        if (!premultiplied) return additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        return SDL_ComposeCustomBlendMode(
-            SDL_BLENDFACTOR_ONE,
-            additive ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-            SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE,
-            SDL_BLENDOPERATION_ADD);
-    }
-
-    SDL_Texture* Upload(const Picture& picture) {
-        auto [place, isNew] = uploaded_.try_emplace(picture.id());
-        if (!isNew) return place->second.get();
-        const Bitmap bitmap = Decode(picture);
-        place->second.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                              SDL_TEXTUREACCESS_STATIC, bitmap.width,
-                                              bitmap.height));
-        SDL_Texture* texture = place->second.get();
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(),
-                          bitmap.width * int(sizeof(std::uint32_t)));
-        return texture;
-    }
-
-    void Flush() {
-        if (vertices_.empty()) return;
-        const SDL_BlendMode blend = Blend(premultiplied_, batch_.additive);
-        if (batch_.texture) {
-            SDL_SetTextureBlendMode(batch_.texture, blend);
-        } else {
-            SDL_SetRenderDrawBlendMode(renderer_, blend);
-        }
-        SDL_Rect clip{};
-        if (batch_.clip) {
-            const Vec2 size = batch_.clip->Size();
-            clip = {int(batch_.clip->low.x), int(batch_.clip->low.y), int(size.x), int(size.y)};
-        }
-        SDL_RenderSetClipRect(renderer_, batch_.clip ? &clip : nullptr);
-        SDL_RenderGeometry(renderer_, batch_.texture, vertices_.data(), int(vertices_.size()),
-                           nullptr, 0);
-        vertices_.clear();
-    }
-
-    SDL_Renderer* renderer_;
-    bool premultiplied_;
-    std::unordered_map<std::uint64_t, Owned<SDL_Texture, SDL_DestroyTexture>> uploaded_;
-    DrawList list_;
-    std::vector<SDL_Texture*> textures_;
-    Batch batch_;
-    std::vector<SDL_Vertex> vertices_;
-};
-
 /// The full board at rest, on the screen when there is one.
 class ShownBoard {
 public:
@@ -488,32 +306,6 @@ private:
     std::string whyNoScreen_;
     std::optional<BareDrawing> bare_;
     DrawList picture_;
-};
-
-/// Something that lives on a worker of its own: made there, used there and ended there.
-template <class T>
-class OnThread {
-public:
-    template <class... Arguments>
-    explicit OnThread(Arguments&&... arguments) {
-        worker_.Do([&] { value_ = std::make_unique<T>(std::forward<Arguments>(arguments)...); });
-    }
-
-    ~OnThread() {
-        worker_.Do([this] { value_.reset(); });
-    }
-
-    OnThread(const OnThread&) = delete;
-    OnThread& operator=(const OnThread&) = delete;
-
-    template <class Job>
-    auto Do(Job job) {
-        return worker_.Do([&] { return job(*value_); });
-    }
-
-private:
-    Worker worker_;
-    std::unique_ptr<T> value_;
 };
 
 void BusyWait(SteadyClock::duration duration) {

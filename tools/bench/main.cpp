@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "bench/board.h"
+#include "bench/map.h"
 #include "bench/saves.h"
 #include "engine/base/log.h"
 
@@ -35,6 +36,8 @@ int main(int argc, char** argv) {
         const ScratchFolder folder;
         std::vector<Comparison> comparisons = CompareSaves(folder.path);
         std::ranges::move(CompareBoard(std::filesystem::path(folder.path) / "board"),
+                          std::back_inserter(comparisons));
+        std::ranges::move(CompareMap(std::filesystem::path(folder.path) / "map"),
                           std::back_inserter(comparisons));
         return MeasureAndPrint(comparisons, argc, argv);
     } catch (const std::exception& failure) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <exception>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <thread>
 #include <type_traits>
@@ -46,6 +47,32 @@ private:
     const std::function<void()>* job_ = nullptr;
     std::exception_ptr failure_;
     std::thread thread_;
+};
+
+/// Something that lives on a worker of its own: made there, used there and ended there.
+template <class T>
+class OnThread {
+public:
+    template <class... Arguments>
+    explicit OnThread(Arguments&&... arguments) {
+        worker_.Do([&] { value_ = std::make_unique<T>(std::forward<Arguments>(arguments)...); });
+    }
+
+    ~OnThread() {
+        worker_.Do([this] { value_.reset(); });
+    }
+
+    OnThread(const OnThread&) = delete;
+    OnThread& operator=(const OnThread&) = delete;
+
+    template <class Job>
+    auto Do(Job job) {
+        return worker_.Do([&] { return job(*value_); });
+    }
+
+private:
+    Worker worker_;
+    std::unique_ptr<T> value_;
 };
 
 }  // namespace sugarvane

@@ -19,6 +19,7 @@
 #include "engine/base/parse_number.h"
 #include "engine/base/strings.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/scroll_view.h"
 #include "platform/headless.h"
 
 namespace sugarvane {
@@ -100,6 +101,20 @@ void Drag(Session& session, std::string_view arguments, Answer&) {
     const std::vector<double> numbers = Numbers(arguments);
     if (numbers.size() != 4) throw BadArguments{};
     session.Drag(Pixel(numbers[0], numbers[1]), Pixel(numbers[2], numbers[3]));
+}
+
+/// Moves the first scroll view on the screen: 0 shows its start (its bottom or its left end),
+/// 1 its other end.
+void Scroll(Session& session, std::string_view arguments, Answer&) {
+    const std::vector<double> numbers = Numbers(arguments);
+    if (numbers.size() != 1 || numbers[0] < 0 || numbers[0] > 1) throw BadArguments{};
+    for (ScrollView* view : session.world().sceneRoot().GetAllInBranch<ScrollView>()) {
+        if (!view->IsRunning()) continue;
+        view->SetNormalizedPosition(float(numbers[0]));
+        session.PlayFrames(1);
+        return;
+    }
+    throw CommandFailed("there is no scroll view on the screen");
 }
 
 void Type(Session& session, std::string_view arguments, Answer&) {
@@ -189,6 +204,7 @@ constexpr Command kCommands[]{
     {"until", "until NAME [SECONDS]", Until},
     {"tap", "tap NAME, or tap X Y", Tap},
     {"drag", "drag X1 Y1 X2 Y2", Drag},
+    {"scroll", "scroll FRACTION, from 0 to 1", Scroll},
     {"type", "type TEXT", Type},
     {"back", "back", Back},
     {"tree", "tree", Tree},
