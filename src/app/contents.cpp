@@ -14,14 +14,30 @@
 #include "screens/level_start/level_start.h"
 #include "screens/map/map_contents.h"
 #include "screens/play/play_scene.h"
+#include "screens/rewards/daily_rewards.h"
 #include "screens/rewards/daily_rewards_popup.h"
 #include "screens/rewards/reward_show.h"
 #include "screens/shop/in_app_manager.h"
 #include "screens/shop/shop_views.h"
 #include "screens/splash_scene.h"
+#include "screens/wheel/lucky_spin_button.h"
 #include "screens/wheel/wheel_popup.h"
 
 namespace sugarvane {
+namespace {
+
+/// The badges of the maps' buttons for the daily reward and the wheel know when to show.
+void AttachMapBadges(Catalog& catalog) {
+    for (const char* name : Configure::kWorlds) {
+        catalog.scenes[name] = [build = catalog.scenes[name]](Object& scene) {
+            build(scene);
+            if (Object* daily = scene.Find("CanvasUITop/DailyReward")) DailyRewards::AddTo(*daily);
+            if (Object* wheel = scene.Find("CanvasUITop/LuckySpin")) wheel->Add<LuckySprinButton>();
+        };
+    }
+}
+
+}  // namespace
 
 Catalog GameContents() {
     Catalog catalog;
@@ -40,6 +56,7 @@ Catalog GameContents() {
     catalog.scenes[kVerticalScene] = BuildVerticalScene;
     catalog.scenes[Configure::kPlayScene] = BuildPlayScene;
     AddMapScenes(catalog);
+    AttachMapBadges(catalog);
     AddPieceTemplates(catalog);
     AddBoardEffects(catalog);
     AddPlayTemplates(catalog);

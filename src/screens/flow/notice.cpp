@@ -1,5 +1,7 @@
 #include "screens/flow/notice.h"
 
+#include <fmt/core.h>
+
 #include "core/kit.h"
 #include "core/popups/popup_kit.h"
 #include "core/popups/popup_opener.h"
@@ -27,6 +29,11 @@ void ShowNotice(World& world, std::string title, std::string words) {
         }
     }
     opener.object().Destroy();
+}
+
+void ShowLevelMissing(World& world, int level) {
+    ShowNotice(world, "Oops!",
+               fmt::format("Level {} could not be opened. Please try again later.", level));
 }
 
 void AddNoticeTemplate(Catalog& catalog) {

@@ -26,6 +26,9 @@ private:
 /// Shows `words` over the scene's popups: "Level 13 could not be opened." One notice at a time.
 void ShowNotice(World& world, std::string title, std::string words);
 
+/// The word that a level's file cannot be read, so that it cannot be played.
+void ShowLevelMissing(World& world, int level);
+
 void AddNoticeTemplate(Catalog& catalog);
 
 }  // namespace sugarvane

@@ -13,6 +13,7 @@
 #include "engine/data/preferences.h"
 #include "engine/motion/animator.h"
 #include "engine/scene/world.h"
+#include "screens/flow/notice.h"
 #include "screens/map/avatar_character.h"
 #include "screens/map/level_active_action.h"
 #include "screens/map/map_levels.h"
@@ -65,7 +66,13 @@ Routine MapScene::OpenLevelPopup() {
     co_await EndOfFrame{};
 
     if (UILevel* living = button.IfLiving()) living->SetStatusNotActive();
-    if (LevelLoader* loader = LevelLoader::instance.IfLiving()) loader->LoadLevel(false);
+    // Without its file the level cannot be played: the player stays on the map.
+    if (LevelLoader* loader = LevelLoader::instance.IfLiving();
+        loader && !loader->LoadLevel(false)) {
+        ShowLevelMissing(world(), loader->level);
+        Configure::instance->autoPopup = 0;
+        co_return;
+    }
     co_await Seconds{kLockedLookSeconds};
 
     Handle<LevelActiveActionController> effect;

@@ -8,6 +8,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "screens/flow/notice.h"
 #include "screens/map/map_scene.h"
 #include "screens/map/map_tutorial.h"
 
@@ -112,7 +113,10 @@ void UILevel::LevelClick() {
     if (map) map->SetMePosition();
     if (LevelLoader* loader = LevelLoader::instance.IfLiving()) {
         loader->level = level;
-        loader->LoadLevel(false);
+        if (!loader->LoadLevel(false)) {
+            ShowLevelMissing(world(), level);
+            return;
+        }
     }
     if (map) map->ShowLevelPopupFromLevelUI();
     StartRoutine(ShowTutorialSoon());
