@@ -52,8 +52,11 @@ protected:
             catalog.templates[popup] = [](Object& top) { Kit::MakePopup(top); };
         }
         game.emplace(catalog, Options{.dataDir = folder.path(),
+                                      .resources = resources.path(),
                                       .now = ParseIsoTime("2026-03-01T09:30:00Z")});
         Play(2);
+        // The level that waits in the tests below has a file, as the shipped ones do.
+        resources.Write("Levels/37.json", world().resources().LoadText("Levels/1").value_or(""));
         // No daily reward gets in the way, unless a test asks for one.
         world().preferences().SetString(MapKeys::kLastRewardTime, "2026-03-01T09:00:00Z");
     }
@@ -109,6 +112,7 @@ protected:
 
     LogCapture log;
     TempFolder folder;
+    TempFolder resources;
     Catalog catalog;
     std::optional<Headless> game;
 };
