@@ -28,8 +28,12 @@ using enum Track::Property;
 
 constexpr Color kFadeColor = Color::Hex(0x2a0f18);
 
-void AddMascot(Object& canvas) {
+/// The mascot hides a way to the scene "4.Info": tap it often enough in a row, and nowhere else.
+void AddMascot(Object& canvas, Button& background) {
     Object& mascot = Kit::AddPicture(canvas, "Mascot", {}, "home/mascot").object();
+    SceneTransition& hidden = mascot.Add<SceneTransition>();
+    mascot.Add<Button>().onClick.Connect(hidden, &SceneTransition::ClickInside);
+    background.onClick.Connect(hidden, &SceneTransition::ClickOutSide);
     mascot.At(Spot::kBottom, {0, 110});
     mascot.pivot = Spot::kBottom;
     mascot.scale = Vec2{0.8f};
@@ -154,7 +158,9 @@ Routine ShowNotificationController::CloseSoon() {
 void BuildHomeScene(Object& scene) {
     Object& canvasObject = scene.AddChild("Canvas");
     canvasObject.Add<Canvas>();
-    Kit::AddPicture(canvasObject, "Background", {}, "home/background").object().Stretched();
+    Object& background =
+        Kit::AddPicture(canvasObject, "Background", {}, "home/background").object().Stretched();
+    Button& elsewhere = background.Add<Button>();
 
     Object& popups = scene.AddChild(kPopupCanvas);
     popups.Add<Canvas>();
@@ -167,7 +173,7 @@ void BuildHomeScene(Object& scene) {
         canvasObject.AddChild("SecretArea").At({0, 96}).Sized({420, 150}).Add<Button>();
     secret.onClick.Connect(home, &HomeScene::OnClickBtn_ToShowCrack);
 
-    AddMascot(canvasObject);
+    AddMascot(canvasObject, elsewhere);
     AddStartButton(canvasObject, home);
     AddUserGroup(canvasObject, home);
 
