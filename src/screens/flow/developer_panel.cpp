@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <sstream>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -31,9 +32,13 @@ constexpr int kPanelOrder = 4;
 /// The level file's listing shows at most this many levels.
 constexpr int kListedLevels = 100;
 
-std::string AsText(const pugi::xml_node& node) {
+/// The listing is cut into texts of so many lines, after the first named "More".
+constexpr int kLinesPerRow = 40;
+constexpr const char* kMoreRows = "More";
+
+std::string AsText(const pugi::xml_node& node, unsigned format = pugi::format_default) {
     std::ostringstream text;
-    node.print(text, "  ");
+    node.print(text, "  ", format);
     return text.str();
 }
 
@@ -81,7 +86,7 @@ void CrackController::OnClickBtn_LoadLevelData() {
         for (const pugi::xpath_node& level :
              document->document_element().select_nodes(".//Level")) {
             if (listed++ == kListedLevels) break;
-            listing += AsText(level.node()) + "\n";
+            listing += AsText(level.node(), pugi::format_raw) + "\n";
         }
     }
     ShowListing(document ? listing : "The levels' file cannot be read.");
@@ -92,14 +97,34 @@ void CrackController::OpenHomeScene() {
 }
 
 void CrackController::ShowListing(std::string text) {
-    if (Text* listing = txContain.IfLiving()) listing->text = std::move(text);
+    Text* first = txContain.IfLiving();
+    Object* content = objContain.IfLiving();
+    if (!first || !content) return;
+    for (const auto& row : content->children()) {
+        if (row->name == kMoreRows) row->Destroy();
+    }
+    // A text of a few dozen lines each: a picture of the whole listing would be too tall to draw.
+    std::vector<std::string> parts(1);
+    int lines = 0;
+    for (const char letter : text) {
+        parts.back() += letter;
+        if (letter == '\n' && ++lines % kLinesPerRow == 0) parts.emplace_back();
+    }
+    first->text = std::move(parts.front());
+    for (std::size_t part = 1; part < parts.size(); ++part) {
+        if (parts[part].empty()) continue;
+        Kit::AddLabel(*content, kMoreRows, {}, first->object().size, std::move(parts[part]),
+                      first->style);
+    }
     StartRoutine(RefreshLayout());
 }
 
 Routine CrackController::RefreshLayout() {
     co_await Seconds{0.1f};
-    if (Text* listing = txContain.IfLiving()) {
-        listing->object().Sized({listing->object().size.x, listing->PreferredHeight()});
+    if (Object* content = objContain.IfLiving()) {
+        for (Text* row : content->GetAllInBranch<Text>()) {
+            row->object().Sized({row->object().size.x, row->PreferredHeight()});
+        }
     }
     co_await Seconds{0.1f};
 }
@@ -145,6 +170,7 @@ void AddDeveloperPanel(Object& scene) {
     Object& content = *list.content.IfLiving();
     TextStyle small = Kit::Plain(20);
     small.wrap = true;
+    small.align = Align::Left;
     Text& listing = Kit::AddLabel(content, "Text", {}, {540, 40}, "", small);
     controller.txContain = listing;
     controller.objContain = content;
