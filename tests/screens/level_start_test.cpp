@@ -10,6 +10,7 @@
 #include "drive/inspect.h"
 #include "drive/session.h"
 #include "engine/draw/canvas.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "screens/flow/scene_names.h"
@@ -19,6 +20,7 @@
 #include "screens/map/map_popups.h"
 #include "screens/map/map_scene.h"
 #include "screens/play/play_scene.h"
+#include "screens/play/result_popups.h"
 #include "services/advert_manager.h"
 #include "services/game_analytics.h"
 #include "support/log_capture.h"
@@ -241,6 +243,11 @@ TEST_F(LevelPopupTest, ADoubleTapPaysOnceAndTooFewCoinsChangeNothing) {
     Tap("Begin1");
     Play(40);
     UIBoosterPopup& shop = *Shop(MapPopups::kBeginBooster1);
+    const auto live = [&shop] {
+        return std::pair{shop.buy1->object().Get<Button>()->interactable,
+                         shop.buy2->object().Get<Button>()->interactable};
+    };
+    EXPECT_EQ(live(), std::pair(true, false)) << "what the coins do not cover is grey";
 
     shop.BuyButtonClick(2);
     EXPECT_EQ(data().GetPlayerCoin(), 50);
@@ -252,6 +259,8 @@ TEST_F(LevelPopupTest, ADoubleTapPaysOnceAndTooFewCoinsChangeNothing) {
 
     // Every tap locks the buttons for a second, whatever came of it.
     data().SavePlayerCoin(130);
+    Play();
+    EXPECT_EQ(live(), std::pair(true, true));
     shop.BuyButtonClick(2);
     EXPECT_EQ(data().GetPlayerCoin(), 130);
     Play(21);

@@ -153,8 +153,9 @@ TEST_F(ResultTest, ShortOfCoinsTheOffersAreGreyAndNothingIsPaidUntilCoinsCome) {
     EXPECT_TRUE(Find(kLosePopup));
     EXPECT_FALSE(FadeStarted());
 
+    // Coins that come from anywhere show in the next frame.
     Data().SavePlayerCoin(300);
-    popup.UpdateCoinText();
+    Play();
     EXPECT_EQ(popup.coinText->text, "300");
     EXPECT_THAT(live(), ElementsAre(true, true, true));
 }

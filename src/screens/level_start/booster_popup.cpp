@@ -17,6 +17,7 @@
 #include "screens/level_start/level_popup.h"
 #include "screens/map/map_popups.h"
 #include "screens/map/map_scene.h"
+#include "screens/play/result_popups.h"
 #include "services/game_analytics.h"
 
 namespace sugarvane {
@@ -41,6 +42,19 @@ void UIBoosterPopup::OnStart() {
     if (!kind || !configure) return;
     if (cost1) cost1->text = std::to_string(configure->*kind->cost1);
     if (cost2) cost2->text = std::to_string(configure->*kind->cost2);
+}
+
+void UIBoosterPopup::OnFrame() {
+    const GameData* data = GameData::instance.IfLiving();
+    const BoosterKind* kind = KindOf(booster);
+    const Configure* configure = Configure::instance.get();
+    if (!data || !kind || !configure || data->GetPlayerCoin() == shownCoins_) return;
+    shownCoins_ = data->GetPlayerCoin();
+    UpdateCoinText();
+    if (PayButton* buy = buy1.IfLiving())
+        buy->SetAffordable(shownCoins_ >= configure->*kind->cost1);
+    if (PayButton* buy = buy2.IfLiving())
+        buy->SetAffordable(shownCoins_ >= configure->*kind->cost2);
 }
 
 void UIBoosterPopup::UpdateCoinText() {

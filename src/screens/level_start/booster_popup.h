@@ -23,10 +23,16 @@ public:
 /// A purchase takes the price off the coins and, on the board, arms the booster at once; on the
 /// level-start popup it switches the booster on. Without enough coins the board offers free
 /// coins, and the map does nothing.
+class PayButton;
+
 class UIBoosterPopup final : public Component {
 public:
     BOOSTER_TYPE booster = BOOSTER_TYPE::NONE;
     Handle<Text> cost1, cost2;
+
+    /// The two buy buttons. While the coins fall short of a price its button greys, as there is
+    /// no way yet to win coins in its place.
+    Handle<PayButton> buy1, buy2;
 
     /// A buy button has been tapped in the last second: the next tap is ignored, so that one tap
     /// pays once.
@@ -35,6 +41,7 @@ public:
     Handle<NumberCoin> scriptNumberCoin;
 
     void OnStart() override;
+    void OnFrame() override;
 
     /// Package 1 or 2.
     void BuyButtonClick(int package);
@@ -54,6 +61,8 @@ private:
     /// where `count` of the booster are now owned. Both close the shop.
     void ArmOnBoard();
     void SwitchOnBeforeLevel(int count);
+
+    int shownCoins_ = -1;
 };
 
 }  // namespace sugarvane

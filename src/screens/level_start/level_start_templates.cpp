@@ -21,6 +21,7 @@
 #include "screens/level_start/level_popup.h"
 #include "screens/level_start/level_start.h"
 #include "screens/map/map_popups.h"
+#include "screens/play/result_popups.h"
 
 namespace sugarvane {
 namespace {
@@ -192,6 +193,7 @@ void AddPackage(Object& panel, UIBoosterPopup& script, int package, float x) {
     Object& label = *buy.face->Find("Label");
     label.At({26, label.position.y}).Sized({110, label.size.y});
     (package == 2 ? script.cost2 : script.cost1) = *label.Get<Text>();
+    (package == 2 ? script.buy2 : script.buy1) = buy.object().Add<PayButton>();
 }
 
 void BuildBoosterPopup(Object& top, BOOSTER_TYPE type) {

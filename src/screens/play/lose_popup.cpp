@@ -104,8 +104,13 @@ void UILosePopup::OnEnable() {
     HideBanner();
 }
 
+void UILosePopup::OnFrame() {
+    if (Coins() != shownCoins_) UpdateCoinText();
+}
+
 void UILosePopup::UpdateCoinText() {
     const int coins = Coins();
+    shownCoins_ = coins;
     if (Text* label = coinText.IfLiving()) label->text = WithThousands(coins);
     // Once the player has chosen, every button stays dead.
     if (decided_) return;

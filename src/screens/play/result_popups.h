@@ -153,6 +153,9 @@ public:
     void OnStart() override;
     void OnEnable() override;
 
+    /// Coins that come from anywhere while the popup is open show at once.
+    void OnFrame() override;
+
     /// Shows the player's coins, and which offers they pay for.
     void UpdateCoinText();
     bool CheckVideoRewardAvailable() const;
@@ -170,6 +173,7 @@ public:
     void ActionRevive_AfterClickAdsSkip() {}
 
 private:
+    int shownCoins_ = -1;
     /// The number of the revive to come: one more than those taken on the level so far.
     int NextRevive() const;
     int RevivePrice() const;

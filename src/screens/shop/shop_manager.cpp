@@ -1,11 +1,14 @@
 #include "screens/shop/shop_manager.h"
 
+#include "engine/base/strings.h"
+
 #include <string>
 
 #include "core/player/game_data.h"
 #include "core/settings/configure.h"
 #include "core/sound/audio_manager.h"
 #include "engine/base/log.h"
+#include "engine/base/strings.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/text.h"
 #include "screens/map/map_scene.h"
@@ -16,8 +19,7 @@ namespace sugarvane {
 namespace {
 
 /// The coin label of the lose popup, which the shop keeps up to date while it is open.
-constexpr const char* kLosePopup = "LosePopup(Clone)";
-constexpr const char* kLosePopupCoins = "CoinText";
+constexpr const char* kLosePopupCoins = "LosePopup(Clone)/Panel/Coins/Label";
 
 }  // namespace
 
@@ -41,13 +43,9 @@ void ShopManager::UpdateCoinAmountLabel() {
     if (UIShopPopupPlay* shop = object().Get<UIShopPopupPlay>()) {
         shop->UpdateCoinAmountLabel();
         const GameData* data = GameData::instance.IfLiving();
-        Object* lose = world().Find(kLosePopup);
-        if (!data || !lose) return;
-        for (Text* label : lose->GetAllInBranch<Text>()) {
-            if (label->object().name == kLosePopupCoins) {
-                label->text = std::to_string(data->GetPlayerCoin());
-            }
-        }
+        Object* coins = world().Find(kLosePopupCoins);
+        Text* label = coins ? coins->Get<Text>() : nullptr;
+        if (data && label) label->text = WithThousands(data->GetPlayerCoin());
     } else if (MapScene* map = MapScene::Instance.IfLiving()) {
         map->UpdateCoinAmountLabel();
     }
