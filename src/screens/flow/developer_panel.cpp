@@ -135,6 +135,12 @@ void AddDeveloperPanel(Object& scene) {
     canvas.sortingOrder = kPanelOrder;
     auto& controller = root.Add<CrackController>();
 
+    Button& open = Kit::AddIconButton(root, "BtnCrack", {}, "settings", Kit::Flavour::Grey, 72);
+    open.object().At(Spot::kLeft, {46, 0});
+    open.onClick.Connect(controller, &CrackController::OnClickBtn_Show);
+    open.object().SetActive(false);
+    controller.objCrackButton = open.object();
+
     Object& panel = Kit::AddPanel(root, "UICrack", {0, 0}, {660, 1100});
     controller.objUICrack = panel;
     Kit::AddRibbon(panel, "Title", "Developer");

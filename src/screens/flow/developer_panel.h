@@ -14,6 +14,10 @@ public:
     static inline thread_local Handle<CrackController> Instance;
 
     Handle<Object> objUICrack;
+
+    /// The small button that opens the panel, over every scene. It stays hidden until the home
+    /// screen's hidden taps bring it out, and hides again on the next visit home.
+    Handle<Object> objCrackButton;
     Handle<InputField> pInputLevel, pInputCoin;
     Handle<Text> txContain;
     Handle<Object> objContain;

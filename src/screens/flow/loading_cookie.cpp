@@ -47,9 +47,12 @@ Object& AddLoadingCookie(Object& parent) {
 
 void AddLoadingImageTemplate(Catalog& catalog) {
     catalog.templates[Configure::LoadingImage()] = [](Object& top) {
-        AddTurningCookie(top, {0, 0}).At(Spot::kBottom, {0, 230});
-        Object& card = top.AddChild("Card").At(Spot::kBottom, {0, 140});
-        AddLoadingWord(card, {});
+        AddTurningCookie(top, {0, 0}).At(Spot::kBottom, {0, 256});
+        Object& card = Kit::AddPicture(top, "Card", {}, "map/loading_card")
+                           .object()
+                           .At(Spot::kBottom, {0, 140});
+        card.scale = Vec2{0.8f};
+        AddLoadingWord(card, {0, 4});
         Animator& bob = card.Add<Animator>();
         bob.initialState = "Bob";
         bob.AddState("Bob",

@@ -39,11 +39,9 @@ constexpr std::array kTips{
         "Match five in a line for a rainbow cookie. Swap it with a cookie to "
         "clear every cookie of that colour."},
     Tip{"board/cookie_5_bomb",
-        "Match in an L or a T shape to make a bomb cookie. It blasts the "
-        "cookies all around it."},
+        "Match in the shape of an L to make a bomb cookie. It blasts the cookies all around it."},
     Tip{"board/cookie_4_x",
-        "Make a match in the shape of a plus for a cross cookie. It clears "
-        "both diagonals."},
+        "A match in the shape of a T or a plus makes a cross cookie. It clears both diagonals."},
     Tip{"board/waffle_2",
         "Waffles crack under the matches made on them. Thick waffles take a "
         "few."},

@@ -48,10 +48,13 @@ public:
     /// Filled from the label's text when the dots first turn.
     std::deque<std::string> loadingTextStates;
 
-    void OnEnable() override { StartRoutine(Cycle()); }
+    void OnEnable() override { cycle_ = StartRoutine(Cycle()); }
+    void OnDisable() override { cycle_.Stop(); }
 
 private:
     Routine Cycle();
+
+    RoutineHandle cycle_;
 };
 
 /// A waiting animation with two states: it shows itself, and it goes.

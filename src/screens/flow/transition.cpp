@@ -170,6 +170,8 @@ Routine Transition::OrdinaryRoute() {
 }
 
 void SceneTransition::PerformTransition() {
+    // A tap during a change changes nothing, and says nothing.
+    if (Transition::m_canvas.IfLiving()) return;
     if (AudioManager* audio = AudioManager::instance.IfLiving()) audio->ButtonClickAudio();
     Transition::LoadLevel(world(), scene, duration, color);
 }

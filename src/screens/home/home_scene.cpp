@@ -177,13 +177,11 @@ void BuildHomeScene(Object& scene) {
     AddStartButton(canvasObject, home);
     AddUserGroup(canvasObject, home);
 
-    Button& crack = Kit::AddIconButton(canvasObject, "BtnCrack", {}, "settings");
-    crack.object().At(Spot::kTopRight, {-70, -70});
-    crack.onClick.Connect(crack, [] {
-        if (CrackController* panel = CrackController::Instance.IfLiving()) panel->OnClickBtn_Show();
-    });
-    home.objCrack = crack.object();
-    crack.object().SetActive(false);
+    // The developer button lies with the panel, which outlives the home screen.
+    if (const CrackController* panel = CrackController::Instance.IfLiving()) {
+        home.objCrack = panel->objCrackButton;
+        if (Object* button = home.objCrack.IfLiving()) button->SetActive(false);
+    }
 
     Object& sprinkles = AddSprinkles(canvasObject);
     sprinkles.SetActive(false);
