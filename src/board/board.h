@@ -156,6 +156,9 @@ public:
     Signal<bool> onBannerWanted;
     Signal<> onRatePromptShown;
 
+    /// The level is in view: the loading tip has had its time.
+    Signal<> onLoadingTipDone;
+
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;

@@ -27,7 +27,7 @@ void Board::TargetPopup() {
     if (m_bIsOpenTargetPopup) return;
     m_bIsOpenTargetPopup = true;
     if (Object* transition = world().Find("TransitionCanvas")) transition->Destroy();
-    if (Object* tip = world().Find("Loading Image")) tip->SetActive(false);
+    onLoadingTipDone.Emit();
     StartRoutine(StartTargetPopup());
 }
 

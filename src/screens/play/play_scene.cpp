@@ -34,6 +34,7 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
+#include "screens/flow/loading_tips.h"
 #include "screens/play/play_menus.h"
 #include "screens/play/result_popups.h"
 #include "screens/play/target_slots.h"
@@ -415,6 +416,10 @@ PopupOpener& AddOpener(Object& popups, const char* name, const char* path) {
 Board& AddBoard(Object& scene) {
     Object& object = scene.AddChild("Board");
     Board& board = object.Add<Board>();
+    board.onLoadingTipDone.Connect(board, [] {
+        if (CanvasGuiController* tips = CanvasGuiController::Instance.IfLiving())
+            tips->HideImageGui();
+    });
     Object& popups = object.AddChild("Popups");
     board.targetPopup = AddOpener(popups, "Target", PlayPopups::kTarget);
     board.completedPopup = AddOpener(popups, "Completed", PlayPopups::kCompleted);
