@@ -100,6 +100,19 @@ Image& AddPicture(Object& parent, std::string name, Vec2 position, std::string_v
     return image;
 }
 
+Image& AddFittedPicture(Object& parent, std::string name, Vec2 position, Vec2 size,
+                        std::string_view art) {
+    Image& image = AddPicture(parent, std::move(name), position, art);
+    image.object().Sized(size);
+    image.keepAspect = true;
+    return image;
+}
+
+TextStyle Aligned(TextStyle style, Align align) {
+    style.align = align;
+    return style;
+}
+
 Text& AddLabel(Object& parent, std::string name, Vec2 position, Vec2 room, std::string text,
                TextStyle style) {
     return parent.AddChild(std::move(name))

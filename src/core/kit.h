@@ -29,6 +29,10 @@ inline constexpr Color kCocoa = Color::Hex(0x5b2333);
 inline constexpr Color kCaramel = Color::Hex(0xa9552f);
 inline constexpr Color kCream = Color::Hex(0xfff3dc);
 
+/// The outlines of pink letters, and of letters on a grey button that cannot be pressed.
+inline constexpr Color kPinkOutline = Color::Hex(0x94154a);
+inline constexpr Color kGreyOutline = Color::Hex(0x665566);
+
 /// Green goes on, pink leaves or closes, teal is a tool, gold costs or gives coins, grey is idle.
 enum class Flavour { Green, Pink, Teal, Gold, Grey };
 
@@ -46,6 +50,13 @@ TextStyle Script(float size, Color outline);
 
 /// Art at its own size, by its path under "art/". It lets the pointer through.
 Image& AddPicture(Object& parent, std::string name, Vec2 position, std::string_view art);
+
+/// The same, as large as a box of `size` allows it undistorted.
+Image& AddFittedPicture(Object& parent, std::string name, Vec2 position, Vec2 size,
+                        std::string_view art);
+
+/// The style with another alignment.
+TextStyle Aligned(TextStyle style, Align align);
 
 Text& AddLabel(Object& parent, std::string name, Vec2 position, Vec2 room, std::string text,
                TextStyle style);

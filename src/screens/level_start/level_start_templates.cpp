@@ -28,27 +28,20 @@ namespace {
 
 using enum Track::Property;
 
-constexpr Color kPinkOutline = Color::Hex(0x94154a);
 constexpr Color kFadeColor = Color::Hex(0x2a0f18);
 
 /// The kit's picture, fitted into a box of its own.
-Image& AddImage(Object& parent, std::string name, Vec2 position, Vec2 size, std::string_view art) {
-    Image& image = Kit::AddPicture(parent, std::move(name), position, art);
-    image.object().Sized(size);
-    image.keepAspect = true;
-    return image;
-}
-
 /// A booster's picture. The extra moves are the moves badge with the moves it adds.
 Image& AddBoosterPicture(Object& parent, std::string name, Vec2 position, float size,
                          BOOSTER_TYPE type) {
     const BoosterKind* kind = KindOf(type);
-    Image& picture = AddImage(parent, std::move(name), position, Vec2{size}, kind->art);
+    Image& picture =
+        Kit::AddFittedPicture(parent, std::move(name), position, Vec2{size}, kind->art);
     if (type == BOOSTER_TYPE::BEGIN_FIVE_MOVES) {
         const Configure* configure = Configure::instance.get();
         Kit::AddLabel(picture.object(), "Moves", {0, -size * 0.02f}, {size * 0.8f, size * 0.5f},
                       fmt::format("+{}", configure ? configure->plusMoves : 5),
-                      Kit::Iced(size * 0.42f, kPinkOutline));
+                      Kit::Iced(size * 0.42f, Kit::kPinkOutline));
     }
     return picture;
 }
@@ -56,9 +49,9 @@ Image& AddBoosterPicture(Object& parent, std::string name, Vec2 position, float 
 /// A round mark at the top right corner of a slot: the buy mark, or a tick.
 Object& AddCornerMark(Object& slot, std::string name, std::string_view round,
                       std::string_view icon) {
-    Object& mark = AddImage(slot, std::move(name), {}, Vec2{50}, round).object();
+    Object& mark = Kit::AddFittedPicture(slot, std::move(name), {}, Vec2{50}, round).object();
     mark.At(Spot::kTopRight, {-10, -10});
-    AddImage(mark, "Icon", {0, 2}, Vec2{28}, icon);
+    Kit::AddFittedPicture(mark, "Icon", {0, 2}, Vec2{28}, icon);
     return mark;
 }
 
@@ -79,8 +72,10 @@ void AddStars(Object& panel, UILevelPopup& script) {
     const std::array<Handle<Image>*, 3> stars{&script.star1, &script.star2, &script.star3};
     for (std::size_t index = 0; index < 3; ++index) {
         const std::string name = fmt::format("Star{}", index + 1);
-        Image& place = AddImage(panel, name, places[index], Vec2{sizes[index]}, "icons/star_empty");
-        *stars[index] = AddImage(place.object(), "Gold", {}, Vec2{sizes[index]}, "icons/star");
+        Image& place = Kit::AddFittedPicture(panel, name, places[index], Vec2{sizes[index]},
+                                             "icons/star_empty");
+        *stars[index] =
+            Kit::AddFittedPicture(place.object(), "Gold", {}, Vec2{sizes[index]}, "icons/star");
     }
 }
 
@@ -90,7 +85,7 @@ void AddTargets(Object& panel) {
     TarGetBeginLevel& targets = row.Add<TarGetBeginLevel>();
     for (int number = 1; number <= 4; ++number) {
         Object& slot = row.AddChild(fmt::format("Item{}", number)).Sized({110, 150});
-        Image& icon = AddImage(slot, "Icon", {}, Vec2{84}, "board/cookie_1");
+        Image& icon = Kit::AddFittedPicture(slot, "Icon", {}, Vec2{84}, "board/cookie_1");
         icon.object().At(Spot::kTop, {0, -50});
         Text& amount = Kit::AddLabel(slot, "Amount", {}, {104, 48}, "0", Kit::Iced(40));
         amount.object().At(Spot::kBottom, {0, 26});
@@ -113,9 +108,9 @@ void AddBeginSlot(Object& row, UILevelPopup& script, int number) {
     view.tick->SetActive(false);
     view.beginBoosterPopup = slot.Add<PopupOpener>(KindOf(type)->popup);
 
-    Image& cover = AddImage(slot, "Locked", {}, Vec2{118}, "play/booster_slot");
+    Image& cover = Kit::AddFittedPicture(slot, "Locked", {}, Vec2{118}, "play/booster_slot");
     cover.color = Color::Hex(0xb8a090);
-    AddImage(cover.object(), "Lock", {0, 24}, Vec2{38}, "icons/lock");
+    Kit::AddFittedPicture(cover.object(), "Lock", {0, 24}, Vec2{38}, "icons/lock");
     TextStyle words = Kit::Iced(22);
     words.wrap = true;
     view.lockedText =
@@ -130,7 +125,8 @@ void AddGiftSlot(Object& row, UILevelPopup& script) {
                            [&script] { script.BeginBoosterClick(UILevelPopup::kGiftSlot); });
     button.face->Get<Image>()->color = Color::Hex(0xffe7a8);
 
-    Image& box = AddImage(*button.face, "IconGift", {0, 4}, Vec2{88}, "level_start/gift_box");
+    Image& box =
+        Kit::AddFittedPicture(*button.face, "IconGift", {0, 4}, Vec2{88}, "level_start/gift_box");
     script.objIconGift = box.object();
     script.objGiftSlot = button.object();
     const std::array<Handle<Object>*, 3> gifts{&script.objGift1, &script.objGift2,
@@ -189,7 +185,7 @@ void AddPackage(Object& panel, UIBoosterPopup& script, int package, float x) {
     Button& buy = Kit::AddButton(card, fmt::format("BtnBuy{}", package), {0, -78}, "0",
                                  Kit::Flavour::Gold, {212, 96});
     buy.onClick.Connect(script, [&script, package] { script.BuyButtonClick(package); });
-    AddImage(*buy.face, "Coin", {-60, 4}, Vec2{52}, "icons/coin");
+    Kit::AddFittedPicture(*buy.face, "Coin", {-60, 4}, Vec2{52}, "icons/coin");
     Object& label = *buy.face->Find("Label");
     label.At({26, label.position.y}).Sized({110, label.size.y});
     (package == 2 ? script.cost2 : script.cost1) = *label.Get<Text>();
@@ -212,14 +208,16 @@ void BuildBoosterPopup(Object& top, BOOSTER_TYPE type) {
     label.txtNumber = coins;
     script.scriptNumberCoin = label;
 
-    Object& halo = AddImage(panel, "Glow", {0, 150}, Vec2{240}, "effects/glow").object();
+    Object& halo =
+        Kit::AddFittedPicture(panel, "Glow", {0, 150}, Vec2{240}, "effects/glow").object();
     halo.Get<Image>()->color = Color::Hex(0xffd36b);
     halo.Get<Image>()->additive = true;
     Animator& pulse = halo.Add<Animator>();
     pulse.initialState = "Pulse";
     pulse.AddState("Pulse",
                    {.tracks = {{"", Scale, {{0, 1}, {0.8f, 1.08f}, {1.6f, 1}}}}, .loops = true});
-    Object& hollow = AddImage(panel, "Hollow", {0, 150}, Vec2{150}, "play/booster_slot").object();
+    Object& hollow =
+        Kit::AddFittedPicture(panel, "Hollow", {0, 150}, Vec2{150}, "play/booster_slot").object();
     AddBoosterPicture(hollow, "Picture", {0, 2}, 112, type);
 
     Kit::AddLabel(panel, "Line", {0, 20}, {500, 76}, kind.line, Kit::Paragraph(30));

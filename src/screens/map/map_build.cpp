@@ -45,8 +45,6 @@ using enum Track::Property;
 constexpr float kPageHeight = 1280;
 
 constexpr Color kFadeColor = Color::Hex(0x2a0f18);
-constexpr Color kPinkOutline = Color::Hex(0x94154a);
-constexpr Color kGreyOutline = Color::Hex(0x665566);
 constexpr Color kLockedTint = Color::Hex(0x9a8f9e);
 
 // The road: a rim of discs, a middle of smaller discs over it, and dashes along its line.
@@ -194,7 +192,7 @@ Button& AddGateButton(Object& parent, int toWorld, Vec2 place, std::string_view 
     button.face = object.AddChild("Face").Stretched();
     button.face->Add<Image>(Art(object, art));
     Kit::AddLabel(*button.face, "Label", board, {size.x * 0.55f, 40},
-                  fmt::format("World {}", toWorld), Kit::Iced(30, kPinkOutline));
+                  fmt::format("World {}", toWorld), Kit::Iced(30, Kit::kPinkOutline));
 
     SceneTransition& transition = object.Add<SceneTransition>();
     transition.scene = Configure::kMapScene;
@@ -233,7 +231,7 @@ void AddGates(Object& content, int world, const MapLayout& layout, MapScene& map
     Image& shut = AddArt(end, "GateShut", place, "map/world_gate");
     shut.color = kLockedTint;
     Kit::AddLabel(shut.object(), "Label", board, {132, 40}, fmt::format("World {}", world + 1),
-                  Kit::Iced(30, kGreyOutline));
+                  Kit::Iced(30, Kit::kGreyOutline));
     Kit::AddPicture(shut.object(), "Padlock", {0, 30}, "map/padlock");
     Button& gate = AddGateButton(end, world + 1, place, "map/world_gate", kGateSize, board, world);
     gate.object().Get<SwitchWorldController>()->shutLook = shut.object();
@@ -262,7 +260,7 @@ void AddLevels(Object& content, int world, const MapLayout& layout, MapScene& ma
         ui.background = background.Add<Image>(map.arrspriteLevelStatus[2]);
         button.face = background;
         ui.number = Kit::AddLabel(buttonObject, "Number", {0, 4}, {84, 52}, std::to_string(number),
-                                  Kit::Iced(number < 1000 ? 40 : 34, kPinkOutline));
+                                  Kit::Iced(number < 1000 ? 40 : 34, Kit::kPinkOutline));
         ui.button = buttonObject;
         button.onClick.Connect(ui, &UILevel::LevelClick);
 

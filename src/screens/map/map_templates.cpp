@@ -36,11 +36,6 @@ Image& AddPicture(Object& parent, std::string name, Vec2 position, Vec2 size,
     return image;
 }
 
-TextStyle Aligned(TextStyle style, Align align) {
-    style.align = align;
-    return style;
-}
-
 // ---- The popups.
 
 /// A popup's panel, its ribbon, and the button that closes it.
@@ -90,7 +85,7 @@ void BuildLifePopup(Object& top) {
 Text& AddBubbleLine(Object& bubble, const char* name, float y, std::string_view icon) {
     AddPicture(bubble, std::string(name) + "Icon", {-80, y}, Vec2{34}, icon).keepAspect = true;
     return Kit::AddLabel(bubble, name, {32, y}, {190, 34}, "0",
-                         Aligned(Kit::Plain(30), Align::Left));
+                         Kit::Aligned(Kit::Plain(30), Align::Left));
 }
 
 void BuildAvatarCharacter(Object& top) {

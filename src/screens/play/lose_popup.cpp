@@ -26,7 +26,6 @@ namespace {
 
 using namespace ResultRules;
 
-constexpr Color kGreyOutline = Color::Hex(0x665566);
 constexpr Color kShortRed = Color::Hex(0xd6204e);
 
 /// Each revive of a level costs this much more than the one before.
@@ -75,7 +74,7 @@ void PayButton::SetAffordable(bool affordable) {
     if (image) {
         image->sprite = affordable ? face_ : world().resources().LoadSprite("art/kit/button_grey");
     }
-    if (caption) caption->style.outlineColor = affordable ? outline_ : kGreyOutline;
+    if (caption) caption->style.outlineColor = affordable ? outline_ : Kit::kGreyOutline;
 }
 
 // ---- Opening.

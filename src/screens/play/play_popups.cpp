@@ -24,15 +24,6 @@ namespace {
 
 using enum Track::Property;
 
-Image& AddImage(Object& parent, std::string name, Vec2 position, Vec2 size, std::string_view art) {
-    Object& object = parent.AddChild(std::move(name)).At(position).Sized(size);
-    Image& image =
-        object.Add<Image>(parent.world().resources().LoadSprite(std::string("art/").append(art)));
-    image.blocksPointer = false;
-    image.keepAspect = true;
-    return image;
-}
-
 std::string LevelTitle() {
     const LevelLoader* loader = LevelLoader::instance.get();
     return fmt::format("Level {}", loader ? loader->level : 0);
@@ -42,7 +33,7 @@ std::string LevelTitle() {
 
 void AddPopupSlot(Object& row, int number, UITargetPopup& view) {
     Object& slot = row.AddChild(fmt::format("Item{}", number)).Sized({108, 150});
-    Image& icon = AddImage(slot, "Icon", {}, Vec2{96}, "board/cookie_1");
+    Image& icon = Kit::AddFittedPicture(slot, "Icon", {}, Vec2{96}, "board/cookie_1");
     icon.object().At(Spot::kTop, {0, -50});
     icon.object().SetActive(false);
     Animator& landing = icon.object().Add<Animator>();
@@ -50,7 +41,7 @@ void AddPopupSlot(Object& row, int number, UITargetPopup& view) {
                                                 {"", Opacity, {{0.05f, 1}, {0.2f, 0}}}}});
     Text& amount = Kit::AddLabel(slot, "Amount", {}, {100, 48}, "0", Kit::Iced(42));
     amount.object().At(Spot::kBottom, {0, 24});
-    Object& tick = AddImage(slot, "Tick", {}, Vec2{48}, "icons/tick").object();
+    Object& tick = Kit::AddFittedPicture(slot, "Tick", {}, Vec2{48}, "icons/tick").object();
     tick.At(Spot::kBottom, {0, 26});
     tick.SetActive(false);
     view.SetSlot(number, {icon, amount, tick, {}});
@@ -76,7 +67,7 @@ void BuildTargetPopup(Object& top) {
 void BuildBanner(Object& top, const char* words) {
     Popup& popup = Kit::MakePopup(top);
     popup.backgroundColor.a = 0.35f;
-    Object& rays = AddImage(top, "Rays", {}, Vec2{760}, "effects/rays").object();
+    Object& rays = Kit::AddFittedPicture(top, "Rays", {}, Vec2{760}, "effects/rays").object();
     rays.opacity = 0.5f;
     Animator& turn = rays.Add<Animator>();
     turn.initialState = "Turn";

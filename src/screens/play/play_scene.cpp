@@ -51,7 +51,6 @@ using enum Track::Property;
 constexpr int kInterfaceLayer = 5;
 
 constexpr Color kSky = Color::Hex(0x9fd8f5);
-constexpr Color kPinkOutline = Color::Hex(0x94154a);
 constexpr Color kGold = Color::Hex(0xffc93c);
 
 // Where the bars rest, from the top and the bottom of the top canvas.
@@ -126,18 +125,13 @@ Object& AddBackground(Object& scene) {
 
 // ---- The top bar.
 
-TextStyle Aligned(TextStyle style, Align align) {
-    style.align = align;
-    return style;
-}
-
 /// The level, the score and the star bar, on the left of the top bar.
 void AddScorePart(Object& top, UITop& view) {
     Object& part = top.AddChild("Score").At({-222, 0}).Sized({206, 170});
     Kit::AddLabel(part, "Caption", {-56, 56}, {96, 40}, "Level",
-                  Aligned(Kit::Plain(30, Kit::kCaramel), Align::Right));
+                  Kit::Aligned(Kit::Plain(30, Kit::kCaramel), Align::Right));
     view.levelText = Kit::AddLabel(part, "Level", {56, 56}, {96, 40}, "0000",
-                                   Aligned(Kit::Plain(30, Kit::kCaramel), Align::Left));
+                                   Kit::Aligned(Kit::Plain(30, Kit::kCaramel), Align::Left));
     view.scoreText = Kit::AddLabel(part, "Amount", {0, 8}, {200, 60}, "0", Kit::Plain(50));
 
     Object& bar = part.AddChild("Stars").At({-8, -50}).Sized({176, 24});
@@ -168,10 +162,10 @@ void AddScorePart(Object& top, UITop& view) {
 void AddMovesPart(Object& top, UITop& view) {
     Object& badge = AddImage(top, "Moves", {-26, -2}, Vec2{176}, "play/moves_badge").object();
     Text& count =
-        Kit::AddLabel(badge, "Count", {0, 14}, {132, 80}, "0", Kit::Iced(72, kPinkOutline));
+        Kit::AddLabel(badge, "Count", {0, 14}, {132, 80}, "0", Kit::Iced(72, Kit::kPinkOutline));
     count.object().Add<descreamove>();
     view.movesText = count;
-    Kit::AddLabel(badge, "Caption", {0, -42}, {112, 32}, "moves", Kit::Iced(26, kPinkOutline));
+    Kit::AddLabel(badge, "Caption", {0, -42}, {112, 32}, "moves", Kit::Iced(26, Kit::kPinkOutline));
 }
 
 /// A slot of the top bar: the icon at its pivot and the count under it. Flying pieces land on

@@ -32,7 +32,6 @@ namespace {
 using enum Track::Property;
 
 constexpr Color kFadeColor = Color::Hex(0x2a0f18);
-constexpr Color kPinkOutline = Color::Hex(0x94154a);
 constexpr Color kGoldOutline = Color::Hex(0x9c4f00);
 constexpr Color kGold = Color::Hex(0xffd83a);
 constexpr Color kPink = Color::Hex(0xff6fa8);
@@ -40,19 +39,6 @@ constexpr Color kTeal = Color::Hex(0x5ee0ef);
 
 Sprite Art(const Object& object, std::string_view path) {
     return object.world().resources().LoadSprite(std::string("art/").append(path));
-}
-
-Image& AddImage(Object& parent, std::string name, Vec2 position, Vec2 size, std::string_view art) {
-    Object& object = parent.AddChild(std::move(name)).At(position).Sized(size);
-    Image& image = object.Add<Image>(Art(object, art));
-    image.blocksPointer = false;
-    image.keepAspect = true;
-    return image;
-}
-
-TextStyle Aligned(TextStyle style, Align align) {
-    style.align = align;
-    return style;
 }
 
 /// An animator that plays `clip` whenever its object is shown.
@@ -136,11 +122,11 @@ void AddStars(Object& panel, UIWinPopup& popup) {
         Object& star =
             row.AddChild(fmt::format("Star{}", index + 1)).At(kPlaces[index]).Sized(size);
         star.rotation = kTilts[index];
-        AddImage(star, "Empty", {}, size, "icons/star_empty");
-        Object& gold = AddImage(star, "Gold", {}, size, "icons/star").object();
+        Kit::AddFittedPicture(star, "Empty", {}, size, "icons/star_empty");
+        Object& gold = Kit::AddFittedPicture(star, "Gold", {}, size, "icons/star").object();
         gold.scale = Vec2{0};
-        Image& shine =
-            AddImage(gold, "Shine", size * Vec2{-0.2f, 0.22f}, size * 0.45f, "effects/sparkle");
+        Image& shine = Kit::AddFittedPicture(gold, "Shine", size * Vec2{-0.2f, 0.22f}, size * 0.45f,
+                                             "effects/sparkle");
         shine.additive = true;
         shine.object().opacity = 0;
         AddBurst(star, "Burst", {}, 16, size.x * 0.5f, {kGold, kWhite, Color::Hex(0xffa91f)})
@@ -156,7 +142,7 @@ void AddStars(Object& panel, UIWinPopup& popup) {
 void AddScores(Object& panel, UIWinPopup& popup) {
     Object& score = panel.AddChild("Score").At({0, 12}).Sized({520, 130});
     // A new record glows behind the score.
-    Image& glow = AddImage(score, "NewRecord", {0, -20}, {420, 230}, "effects/rays");
+    Image& glow = Kit::AddFittedPicture(score, "NewRecord", {0, -20}, {420, 230}, "effects/rays");
     glow.keepAspect = false;
     glow.color = Color::Hex(0xffc629).Faded(0.55f);
     AddShow(glow.object(), "Turn",
@@ -169,9 +155,9 @@ void AddScores(Object& panel, UIWinPopup& popup) {
     Object& best = panel.AddChild("Best").At({0, -100}).Sized({420, 50});
     // "Best" ends just left of the middle, and the score starts just right of it.
     Kit::AddLabel(best, "Caption", {-81, 0}, {150, 44}, "Best",
-                  Aligned(Kit::Plain(32, Kit::kCaramel), Align::Right));
+                  Kit::Aligned(Kit::Plain(32, Kit::kCaramel), Align::Right));
     popup.txBestScore = Kit::AddLabel(best, "Amount", {116, 0}, {220, 44}, "0",
-                                      Aligned(Kit::Plain(34), Align::Left));
+                                      Kit::Aligned(Kit::Plain(34), Align::Left));
     popup.objGroupBestScore = best;
 
     // Where the best score stood, a gold ribbon springs up.
@@ -194,9 +180,9 @@ void AddScores(Object& panel, UIWinPopup& popup) {
 /// The three-star bonus: its coins fly from here to the coin bar.
 void AddBonus(Object& panel, UIWinPopup& popup) {
     Object& bonus = panel.AddChild("Bonus").At({0, -192}).Sized({240, 66});
-    AddImage(bonus, "Coin", {-38, 0}, Vec2{62}, "icons/coin");
+    Kit::AddFittedPicture(bonus, "Coin", {-38, 0}, Vec2{62}, "icons/coin");
     popup.bonusText = Kit::AddLabel(bonus, "Amount", {62, 2}, {110, 54}, "0",
-                                    Aligned(Kit::Plain(44, Kit::kCaramel), Align::Left));
+                                    Kit::Aligned(Kit::Plain(44, Kit::kCaramel), Align::Left));
     popup.objCoinTrans = bonus.AddChild("FlyingCoins").At({-38, 0});
 }
 
@@ -262,7 +248,7 @@ Text& AddPriceTag(Object& face, Vec2 position, float width) {
     Image& pill = tag.Add<Image>(Art(tag, "kit/bar"));
     pill.border = {40, 0};
     pill.blocksPointer = false;
-    AddImage(tag, "Coin", {-width / 2 + 28, 2}, Vec2{46}, "icons/coin");
+    Kit::AddFittedPicture(tag, "Coin", {-width / 2 + 28, 2}, Vec2{46}, "icons/coin");
     return Kit::AddLabel(tag, "Amount", {20, 3}, {width - 66, 40}, "-0", Kit::Plain(32));
 }
 
@@ -314,7 +300,7 @@ void AddTargetsLeft(Object& panel, Vec2 position) {
         if (left > 0) {
             Kit::AddLabel(cell, "Amount", {0, -44}, {100, 46}, std::to_string(left), Kit::Iced(38));
         } else {
-            AddImage(cell, "Tick", {0, -42}, Vec2{46}, "icons/tick");
+            Kit::AddFittedPicture(cell, "Tick", {0, -42}, Vec2{46}, "icons/tick");
         }
     }
 }
@@ -353,7 +339,7 @@ void BuildLosePopup(Object& top) {
     exit.onClick.Connect(popup, &UILosePopup::ExitButtonClick);
 
     Kit::AddLabel(panel, "Words", {0, 238}, {440, 70}, "Out of moves!",
-                  Kit::Iced(54, kPinkOutline));
+                  Kit::Iced(54, Kit::kPinkOutline));
     AddTargetsLeft(panel, {0, 116});
 
     AddPayButton(panel, "BtnKeep", {0, -34}, "+5 moves", Kit::Flavour::Green, {480, 128},
@@ -363,7 +349,7 @@ void BuildLosePopup(Object& top) {
     // With a video to watch, it takes the replay's place, and the replay moves up to the corner.
     Button& video =
         Kit::AddButton(panel, "BtnVideo", {-140, -178}, "+5 moves", Kit::Flavour::Teal, {250, 104});
-    AddImage(*video.face, "Icon", {-84, 3}, Vec2{50}, "icons/video");
+    Kit::AddFittedPicture(*video.face, "Icon", {-84, 3}, Vec2{50}, "icons/video");
     CaptionOf(video).object().At({26, 6}).Sized({150, 56});
     video.onClick.Connect(popup, &UILosePopup::ShowRewardAds);
     popup.objBtnVideoReward = video.object();

@@ -206,7 +206,6 @@ Routine DailyRewardsInterface::ShowGiftSoon(Handle<ShowGiftController> gift) {
 namespace {
 
 constexpr int kColumns = 4;
-constexpr Color kPinkOutline = Color::Hex(0x94154a);
 constexpr Color kGoldOutline = Color::Hex(0x9c4f00);
 
 Object& AddArt(Object& parent, std::string name, Vec2 position, Vec2 size, std::string_view art) {
@@ -259,7 +258,7 @@ DailyRewardUI& AddDayCard(Object& grid, int day, int days, Vec2 position, float 
     DailyRewardUI& ui = card.Add<DailyRewardUI>();
 
     Kit::AddLabel(card, "Day", {0, 76}, {width - 24, 36}, fmt::format("Day {}", day),
-                  Kit::Iced(30, last ? kGoldOutline : kPinkOutline));
+                  Kit::Iced(30, last ? kGoldOutline : Kit::kPinkOutline));
     if (last) {
         AddArt(card, "Coins", {-60, 26}, {110, 84}, ShopPacks::PileArt(ShopPacks::kCount - 2));
         AddGift(card, {62, 26});

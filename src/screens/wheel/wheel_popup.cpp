@@ -20,7 +20,6 @@ namespace {
 
 using enum Track::Property;
 
-constexpr Color kPinkOutline = Color::Hex(0x94154a);
 constexpr Color kGoldOutline = Color::Hex(0x9c4f00);
 
 /// Where the wheel's middle lies on the panel, and how far from it the awards sit.
@@ -86,8 +85,8 @@ void AddAwardGroup(Object& panel, FortuneWheelManager& wheel) {
         Color::Hex(0xfff8e0);
 
     wheel.imgReward = AddImage(display, "Picture", {0, 30}, Vec2{190}, nullptr);
-    wheel.txNumberReward =
-        Kit::AddLabel(display, "Amount", {0, -110}, {300, 110}, "", Kit::Iced(96, kPinkOutline));
+    wheel.txNumberReward = Kit::AddLabel(display, "Amount", {0, -110}, {300, 110}, "",
+                                         Kit::Iced(96, Kit::kPinkOutline));
 
     Animator& show = display.Add<Animator>();
     show.initialState = "Show";
@@ -102,8 +101,8 @@ void AddAwardGroup(Object& panel, FortuneWheelManager& wheel) {
 void AddCoins(Object& panel, FortuneWheelManager& wheel) {
     Text& coins = Kit::AddCounter(panel, "Coins", {0, 405}, "coin", "0");
     wheel.CurrentCoinsText = coins;
-    Text& delta =
-        Kit::AddLabel(panel, "DeltaCoins", {-240, 405}, {90, 56}, "", Kit::Iced(44, kPinkOutline));
+    Text& delta = Kit::AddLabel(panel, "DeltaCoins", {-240, 405}, {90, 56}, "",
+                                Kit::Iced(44, Kit::kPinkOutline));
     wheel.CoinsDeltaImage = AddImage(delta.object(), "Coin", {62, 0}, Vec2{46}, nullptr);
     wheel.DeltaCoinsText = delta;
     delta.object().SetActive(false);
