@@ -230,6 +230,13 @@ TEST_F(ResultTest, AFirstThreeStarWinFliesItsBonusCoinByCoinIntoTheCoinBar) {
     EXPECT_EQ(popup.coinText->text, std::to_string(100 + bonus));
     EXPECT_EQ(popup.bonusText->text, "0");
     EXPECT_TRUE(Find(kWinPopup)->Find(kBonusCoins)->children().empty());
+
+    // The popup's other count, which nothing starts: two seconds on, a quarter of a second long.
+    popup.StartRoutine(popup.UpdateCoinAmount(1500, 1000));
+    PlaySeconds(2.1f);
+    EXPECT_NE(popup.coinText->text, "1,500");
+    PlaySeconds(0.3f);
+    EXPECT_EQ(popup.coinText->text, "1,500");
 }
 
 TEST_F(ResultTest, AThreeStarWinOfALevelThatHadItsBonusShowsNoneAndFliesNoCoin) {

@@ -99,6 +99,9 @@ public:
     float fAnimationTime = 1;
     float fDesiredNumber = 0, fInitialNumber = 0, fCurrentNumber = 0;
 
+    /// Of `UpdateCoinAmount`'s count.
+    float duration = 0.25f;
+
     void OnEnable() override;
     void OnStart() override;
     void OnFrame() override;
@@ -109,6 +112,14 @@ public:
 
     /// A bonus coin has reached the coin bar.
     void OnParticleTriggerHandler();
+
+    /// After `delay`, one coin shows with its animation "CoinFly", then the bonus text; the coin
+    /// goes a second later. Nothing starts it: the coins fly one by one instead.
+    Routine CoinFly(float delay);
+
+    /// Two seconds on, the coin label counts from `start` to `target` in `duration`. Nothing
+    /// starts it either.
+    Routine UpdateCoinAmount(int target, int start);
 
 private:
     void SetScoreTarget(float target);

@@ -191,6 +191,30 @@ Routine UIWinPopup::ShowNewRecord() {
 
 // ---- The bonus coins.
 
+Routine UIWinPopup::CoinFly(float delay) {
+    co_await Seconds{delay};
+    Object* parent = objCoinTrans.IfLiving();
+    Object* made = parent ? world().Instantiate(objCoin, parent) : nullptr;
+    if (!made) co_return;
+    const Handle<Object> coin = *made;
+    if (auto* animator = made->Get<Animator>()) animator->Play("CoinFly");
+    co_await Seconds{0.3f};
+    if (Text* bonus = bonusText.IfLiving()) bonus->object().SetActive(true);
+    co_await Seconds{1};
+    if (Object* shown = coin.IfLiving()) shown->SetActive(false);
+}
+
+Routine UIWinPopup::UpdateCoinAmount(int target, int start) {
+    co_await Seconds{2};
+    for (float elapsed = 0; elapsed < duration; elapsed += kFrameSeconds) {
+        if (Text* label = coinText.IfLiving()) {
+            label->text = WithThousands(int(Lerp(float(start), float(target), elapsed / duration)));
+        }
+        co_await NextFrame{};
+    }
+    if (Text* label = coinText.IfLiving()) label->text = WithThousands(target);
+}
+
 Routine UIWinPopup::CoinFlyEff() {
     co_await Seconds{2.5f};
     const int coins = bonusLeft_;
