@@ -5,18 +5,23 @@
 play() { drive --seed 1 --now "$1" >answers.json 2>said.log || fail "the run at $1 failed"; }
 # has WORDS...: the last run's answers hold all these.
 has() { for words; do grep -qF -- "$words" answers.json || fail "the answers lack $words"; done; }
-
-play 2026-03-01T09:30:00Z <<'COMMANDS'
+# claim DAY: the commands that open the map, where the daily reward waits, and take that day's.
+claim() {
+  cat <<COMMANDS
 until 1.HomeScene 10
 tap BtnStart
 until DailyRewardsPopup(Clone) 8
 wait 1
-tap Day1/BtnCollect
+tap Day$1/BtnCollect
 until RewardShowing(Clone) 2
 tap BtnOK
 wait 1
 tap DailyRewardsPopup(Clone)/Panel/BtnClose
 wait 1
+COMMANDS
+}
+
+{ claim 1; cat <<'COMMANDS'; } | play 2026-03-01T09:30:00Z
 tap LuckySpin
 until LuckySpinPopup(Clone) 2
 wait 1
@@ -48,17 +53,7 @@ if grep -qF '"text":"  Ready!"' answers.json; then fail 'a free turn was due wit
 grep -qE '"text":"  2[23]:[0-9]{2}:[0-9]{2}"' answers.json || fail 'the wheel shows no countdown'
 
 # The next morning both are back.
-play 2026-03-02T09:31:00Z <<'COMMANDS'
-until 1.HomeScene 10
-tap BtnStart
-until DailyRewardsPopup(Clone) 8
-wait 1
-tap Day2/BtnCollect
-until RewardShowing(Clone) 2
-tap BtnOK
-wait 1
-tap DailyRewardsPopup(Clone)/Panel/BtnClose
-wait 1
+{ claim 2; cat <<'COMMANDS'; } | play 2026-03-02T09:31:00Z
 tap LuckySpin
 until LuckySpinPopup(Clone) 2
 wait 1
