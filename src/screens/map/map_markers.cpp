@@ -42,6 +42,9 @@ constexpr float kAboveGate = 100;
 constexpr float kLeanReach = 140;
 constexpr float kMapHalfWidth = 360;
 
+/// The width of the column of round buttons down the map's left edge.
+constexpr float kSideButtons = 130;
+
 /// The state of the marker's animator in which the player's own marker bobs.
 constexpr const char* kBobbing = "Bob";
 
@@ -223,14 +226,15 @@ void MapScene::PlaceMarker(Object& marker, Vec2 onContent) const {
 
 void MapScene::LeanMarker(AvatarCharacterController& marker, int side) const {
     marker.LeanTo(side);
-    // The bubble stands over the pin, and keeps to the screen.
+    // The bubble stands over the pin, keeps to the screen, and clear of the column of buttons
+    // down its left side.
     Object* bubble = marker.pObjInfor.IfLiving();
     const Object* lean = marker.pObjLean.IfLiving();
     if (!bubble || !lean) return;
     const float x = OnContent(marker.object()).x;
     const float half = bubble->size.x / 2;
-    bubble->position.x =
-        std::clamp(lean->position.x, -kMapHalfWidth + half - x, kMapHalfWidth - half - x);
+    bubble->position.x = std::clamp(lean->position.x, -kMapHalfWidth + kSideButtons + half - x,
+                                    kMapHalfWidth - half - x);
 }
 
 void MapScene::WalkMarker(Vec2 target, float seconds) {
