@@ -319,10 +319,6 @@ TEST_F(RewardsTest, TheRewardPopupShowsOnlyTheSlotsThatHoldSomething) {
 
 TEST_F(RewardsTest, ABoughtPackCreditsItsCoinsAtOnceAndTheLabelsAFrameLater) {
     Object* shop = world().Instantiate(kPlayShop, world().Find(kPopupCanvas));
-    Object& lose = world().Find(kPopupCanvas)->AddChild("LosePopup(Clone)");
-    // Where the lose popup keeps its coins.
-    Text& loseCoins =
-        lose.AddChild("Panel").AddChild("Coins").AddChild("Label").Add<Text>("", TextStyle{});
     Play();
     const Text& shopCoins = *shop->Get<UIShopPopupPlay>()->coinAmount;
     InAppManager& store = *InAppManager::instance;
@@ -342,7 +338,6 @@ TEST_F(RewardsTest, ABoughtPackCreditsItsCoinsAtOnceAndTheLabelsAFrameLater) {
         EXPECT_EQ(shopCoins.text, shownBefore) << "pack " << pack;
         Play();
         EXPECT_EQ(shopCoins.text, WithThousands(coins + gain)) << "pack " << pack;
-        EXPECT_EQ(loseCoins.text, WithThousands(coins + gain)) << "pack " << pack;
         EXPECT_EQ(store.SelectedPack, 0);
     }
 

@@ -1,27 +1,16 @@
 #include "screens/shop/shop_manager.h"
 
-#include "engine/base/strings.h"
-
 #include <string>
 
 #include "core/player/game_data.h"
 #include "core/settings/configure.h"
 #include "core/sound/audio_manager.h"
 #include "engine/base/log.h"
-#include "engine/base/strings.h"
 #include "engine/scene/world.h"
-#include "engine/widgets/text.h"
 #include "screens/map/map_scene.h"
 #include "screens/shop/shop_views.h"
 
 namespace sugarvane {
-
-namespace {
-
-/// The coin label of the lose popup, which the shop keeps up to date while it is open.
-constexpr const char* kLosePopupCoins = "LosePopup(Clone)/Panel/Coins/Label";
-
-}  // namespace
 
 void ShopManager::OnCreate() {
     if (!instance.IfLiving()) instance = *this;
@@ -40,12 +29,9 @@ Routine ShopManager::ResetButtonClick() {
 }
 
 void ShopManager::UpdateCoinAmountLabel() {
+    // An open lose popup follows the coins by itself.
     if (UIShopPopupPlay* shop = object().Get<UIShopPopupPlay>()) {
         shop->UpdateCoinAmountLabel();
-        const GameData* data = GameData::instance.IfLiving();
-        Object* coins = world().Find(kLosePopupCoins);
-        Text* label = coins ? coins->Get<Text>() : nullptr;
-        if (data && label) label->text = WithThousands(data->GetPlayerCoin());
     } else if (MapScene* map = MapScene::Instance.IfLiving()) {
         map->UpdateCoinAmountLabel();
     }
