@@ -1,0 +1,117 @@
+#include "play/player.h"
+
+#include <optional>
+
+#include <fmt/core.h>
+
+#include "board/board.h"
+#include "board/board_check.h"
+#include "board/bot.h"
+#include "engine/scene/world.h"
+
+namespace sugarvane {
+namespace {
+
+/// Of a turn: the board's own watch speaks long before this.
+constexpr double kLongestSettle = 300;
+
+/// A board without a move is recoloured a moment after it comes to rest; one that is still
+/// without a move after this cannot be.
+constexpr double kReshuffleDelay = 3;
+
+/// Swaps in a row that the board refuses before the play is given up.
+constexpr int kMostRefusals = 3;
+
+bool HasResult(const Board& board) {
+    return board.result != LevelResult::None || ShowsResult(board);
+}
+
+std::optional<BotSwap> Choose(const Board& board, Player player) {
+    World& world = board.world();
+    if (player == Player::Bot) return Bot(board).Choose(&world.decoration());
+    const std::vector<BotSwap> swaps = Bot(board).LegalSwaps();
+    if (swaps.empty()) return std::nullopt;
+    return swaps[std::size_t(world.random().Range(0, int(swaps.size())))];
+}
+
+/// Plays frames until `done`, for `patience` game seconds at most.
+template <class Done>
+void WaitFor(const Handle<Board>& board, const Hands& hands, double patience, Done done,
+             const std::function<std::string()>& failure) {
+    const double deadline = board->world().now() + patience;
+    for (;;) {
+        const Board* living = board.IfLiving();
+        if (!living) throw PlayFailed("the play scene was left");
+        if (done(*living)) return;
+        if (living->world().HasReached(deadline)) throw PlayFailed(failure());
+        hands.frame();
+    }
+}
+
+/// Until the board takes input and is at rest, or has its result.
+void Settle(const Handle<Board>& board, const Hands& hands) {
+    WaitFor(
+        board, hands, kLongestSettle,
+        [](const Board& living) {
+            return (living.TakesInput() && living.IsAtRest()) || HasResult(living);
+        },
+        [&board] {
+            const Board& living = *board;
+            return fmt::format(
+                "the board did not settle within {} s (state {}, destroying {}, dropping {}, "
+                "flying {}, matching {}, input {})",
+                kLongestSettle, int(living.state), living.destroyingItems, living.droppingItems,
+                living.flyingItems, living.matching, living.lockSwap ? "locked" : "unlocked");
+        });
+}
+
+}  // namespace
+
+bool PlayToResult(Board& board, Player player, const Hands& hands) {
+    const Handle<Board> watched(board);
+    const auto living = [&watched]() -> const Board& {
+        if (!watched.IfLiving()) throw PlayFailed("the play scene was left");
+        return *watched;
+    };
+    const auto waits = [&] { return living().TakesInput() && living().IsAtRest(); };
+
+    bool stuck = false;
+    int refusals = 0;
+    int movesBefore = -1;  // before the last swap, while it is to be looked at
+    for (;;) {
+        Settle(watched, hands);
+        if (HasResult(living())) break;
+        if (movesBefore >= 0) {
+            refusals = living().moveLeft < movesBefore ? 0 : refusals + 1;
+            if (refusals >= kMostRefusals) {
+                throw PlayFailed(fmt::format(
+                    "the board refused {} swaps in a row that the player took for legal",
+                    refusals));
+            }
+        }
+        std::optional<BotSwap> choice = Choose(living(), player);
+        if (!choice) {
+            const double deadline = living().world().now() + kReshuffleDelay;
+            while (!choice && !living().world().HasReached(deadline) && waits()) {
+                hands.frame();
+                choice = Choose(living(), player);
+            }
+            if (!choice && waits()) {
+                stuck = true;
+                break;
+            }
+            movesBefore = -1;
+            if (!choice) continue;
+        }
+        movesBefore = living().moveLeft;
+        hands.swap(choice->from, choice->to);
+    }
+    // The result is known a moment before its popup opens.
+    WaitFor(
+        watched, hands, BoardWatch::kLongestEnding + 1,
+        [stuck](const Board& shown) { return stuck || ShowsResult(shown); },
+        [] { return std::string("the result popup did not open"); });
+    return stuck;
+}
+
+}  // namespace sugarvane
