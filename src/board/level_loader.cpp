@@ -258,7 +258,6 @@ TARGET_TYPE LevelLoader::DataToTargetType(int data) {
 
 namespace {
 
-/// Reads a whole file into a fresh loader's fields, so that a fault changes nothing.
 void ReadLevel(const Json& file, LevelData& into, std::map<std::string, std::string>& names) {
     into.column = Integer(Member(file, "width"), "\"width\"");
     into.row = Integer(Member(file, "height"), "\"height\"");
@@ -402,25 +401,29 @@ void ReadLevel(const Json& file, LevelData& into, std::map<std::string, std::str
 
 }  // namespace
 
-bool LevelLoader::LoadLevelText(const std::string& text, const std::string& source) {
+LevelData ParseLevelFile(const std::string& text, std::map<std::string, std::string>& names) {
     const Json file = Json::parse(text, nullptr, false);
-    if (file.is_discarded()) {
-        Log::Error("Can not load level data: {} is not sound JSON (cut short?)", source);
-        return false;
-    }
-    // A fresh record takes the file; only a whole one replaces the level in play.
+    if (file.is_discarded()) throw std::runtime_error("it is not sound JSON (cut short?)");
+    // A fresh record takes the file, and the tile set grows only once the whole file is read.
     LevelData read;
     std::map<std::string, std::string> readNames = names;
     try {
         ReadLevel(file, read, readNames);
-    } catch (const LevelFault& fault) {
-        Log::Error("Can not load level data: {}: {}", source, fault.what());
-        return false;
     } catch (const Json::exception& fault) {
+        throw std::runtime_error(fault.what());
+    }
+    names = std::move(readNames);
+    return read;
+}
+
+bool LevelLoader::LoadLevelText(const std::string& text, const std::string& source) {
+    LevelData read;
+    try {
+        read = ParseLevelFile(text, names);
+    } catch (const std::runtime_error& fault) {
         Log::Error("Can not load level data: {}: {}", source, fault.what());
         return false;
     }
-    names = std::move(readNames);
     static_cast<LevelData&>(*this) = std::move(read);
     return true;
 }

@@ -56,6 +56,10 @@ struct LevelData {
     void SetTarget(int slot, TargetSlot target);
 };
 
+/// Reads the text of a level file. `names` is the tile set that earlier files fixed; this file's
+/// new ids join it. Throws `std::runtime_error` saying what is wrong, and then changes nothing.
+LevelData ParseLevelFile(const std::string& text, std::map<std::string, std::string>& names);
+
 /// The one level of the run: the file "Levels/N" read into its grid, its spawn weights, moves,
 /// targets and star scores. It also makes the weighted draws of new cookies and gingerbread.
 ///

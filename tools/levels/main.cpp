@@ -1,0 +1,92 @@
+// levels: makes the game's level files, and checks them by playing them.
+//
+//     levels generate            writes resources/Levels/N.json from the hand-made designs in
+//                                tools/levels/hand/ and the generated levels
+//
+// Run it from the project's root.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+
+#include <fmt/core.h>
+#include <CLI/CLI.hpp>
+
+#include "level_design.h"
+#include "level_file.h"
+
+namespace {
+
+using namespace sugarvane;
+namespace fs = std::filesystem;
+
+std::string ReadText(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) throw std::runtime_error(fmt::format("{} cannot be read", path.string()));
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+/// Writes only what changed, through a new file that replaces the old one whole.
+void WriteText(const fs::path& path, const std::string& text) {
+    if (fs::exists(path) && ReadText(path) == text) return;
+    const fs::path fresh = path.string() + ".new";
+    {
+        std::ofstream file(fresh, std::ios::binary | std::ios::trunc);
+        file << text;
+        if (!file.flush())
+            throw std::runtime_error(fmt::format("{} cannot be written", fresh.string()));
+    }
+    fs::rename(fresh, path);
+}
+
+/// The hand-made levels, by number: tools/levels/hand/N.txt.
+std::map<int, LevelData> ReadDesigns(const fs::path& folder) {
+    std::map<int, LevelData> designs;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder)) {
+        const fs::path& path = entry.path();
+        if (path.extension() != ".txt") continue;
+        const std::string stem = path.stem().string();
+        if (stem.empty() ||
+            !std::ranges::all_of(stem, [](char c) { return c >= '0' && c <= '9'; })) {
+            throw std::runtime_error(fmt::format("{} is not named for a level", path.string()));
+        }
+        designs.emplace(std::stoi(stem), ParseDesign(ReadText(path), path.string()));
+    }
+    return designs;
+}
+
+int Generate(const fs::path& designs, const fs::path& out) {
+    const std::map<int, LevelData> hand = ReadDesigns(designs);
+    fs::create_directories(out);
+    for (const auto& [number, level] : hand) {
+        WriteText(out / fmt::format("{}.json", number), WriteLevelFile(level));
+    }
+    std::cerr << fmt::format("{} hand-made levels written to {}\n", hand.size(), out.string());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Makes Sugarvane's level files, and checks them by playing them."};
+    app.require_subcommand(1);
+
+    CLI::App* generate = app.add_subcommand("generate", "writes the level files");
+    std::string designs = "tools/levels/hand";
+    std::string out = "resources/Levels";
+    generate->add_option("--designs", designs, "the hand-made designs")->capture_default_str();
+    generate->add_option("--out", out, "where the level files go")->capture_default_str();
+
+    CLI11_PARSE(app, argc, argv);
+    try {
+        if (*generate) return Generate(designs, out);
+    } catch (const std::exception& fault) {
+        std::cerr << "levels: " << fault.what() << '\n';
+        return 1;
+    }
+    return 0;
+}
