@@ -91,6 +91,10 @@ void LevelGame::Enter(int level, const std::string* text, std::optional<std::uin
     LevelLoader* loader = LevelLoader::instance.IfLiving();
     if (!loader) throw std::runtime_error("there is no level loader");
     if (seed) ReseedForLevel(world(), *seed, [this] { Step(); });
+    // No booster is chosen before the level.
+    Configure& configure = *Configure::instance;
+    configure.beginFiveMoves = configure.beginRainbow = configure.beginBombBreaker = false;
+    configure.beginGiftVideo = 0;
     loader->level = level;
     const auto start = SteadyClock::now();
     const bool loaded = text ? loader->LoadLevelText(*text, fmt::format("level {}", level))

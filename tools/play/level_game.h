@@ -53,8 +53,8 @@ public:
     Board& board() const;
 
     /// Reads the file of `level` (with `text`, that text as its file), enters the play scene with
-    /// it, and plays until the board is built. With `seed`, the chance starts afresh first, by
-    /// `ReseedForLevel`. Throws `std::runtime_error` when the file cannot be read.
+    /// it and no booster, and plays until the board is built. With `seed`, the chance starts afresh
+    /// first, by `ReseedForLevel`. Throws `std::runtime_error` when the file cannot be read.
     void Enter(int level, const std::string* text = nullptr,
                std::optional<std::uint64_t> seed = std::nullopt);
 
