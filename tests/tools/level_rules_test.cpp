@@ -4,10 +4,12 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "engine/base/random.h"
 #include "level_design.h"
 #include "level_file.h"
 #include "level_plays.h"
 #include "level_rules.h"
+#include "support/board_fixture.h"
 
 namespace sugarvane {
 namespace {
@@ -148,6 +150,35 @@ TEST(LevelRules, FindsTheCellsThatNothingRefills) {
     };
     for (const auto& [board, never] : cases) {
         EXPECT_EQ(CellsNeverRefilled(Level(Design("", board))), never) << board;
+    }
+}
+
+class RefillTest : public BoardTest {};
+
+// The board itself fills shapes of holes and cells that pieces pass through, from empty: the
+// cells that it leaves empty are those that nothing refills.
+TEST_F(RefillTest, TheCellsThatNothingRefillsAreThoseThatTheBoardLeavesEmpty) {
+    Random chance(11);
+    for (int shape = 0; shape < 300; ++shape) {
+        const int rows = chance.Range(3, 8), columns = chance.Range(3, 8);
+        std::string picture;
+        for (int cell = 0; cell < rows * columns; ++cell) {
+            const int roll = chance.Range(0, 100);
+            picture += roll < 22 ? " #" : roll < 36 ? " ~" : " _";
+            if (cell % columns == columns - 1) picture += "\n";
+        }
+        SetUpBoard(picture, {.startPlay = false});
+        // Each fall moves a piece on by a cell or more.
+        for (int fall = 0; fall < rows + 2; ++fall) {
+            board().Drop();
+            PlayUntil([this] { return board().droppingItems == 0; });
+        }
+        std::vector<int> empty;
+        for (int cell = 0; cell < rows * columns; ++cell) {
+            const Node& node = CellAt(cell / columns, cell % columns);
+            if (node.CanStoreItem() && !node.item.IfLiving()) empty.push_back(cell);
+        }
+        EXPECT_EQ(CellsNeverRefilled(Level(Design("", "\n" + picture))), empty) << picture;
     }
 }
 

@@ -658,7 +658,8 @@ std::vector<int> CellsNeverRefilled(const LevelData& level) {
     const Grid grid(level);
     // Row by row from the top, since pieces only come from above. `filled`: pieces come to rest
     // on this cell. `sourced`: were it empty, the board would find a piece to slide in through
-    // it, along the empty cells above it and to its upper sides.
+    // it, along the empty cells above it and to its upper sides. A cell that new pieces enter
+    // is never empty when the board looks.
     const std::size_t cells = std::size_t(grid.rows() * grid.columns());
     std::vector<bool> filled(cells, false), sourced(cells, false);
     const auto at = [&grid](std::vector<bool>& marks, int row, int column) {
@@ -667,7 +668,7 @@ std::vector<int> CellsNeverRefilled(const LevelData& level) {
     std::vector<int> never;
     grid.EachCell([&](int row, int column) {
         if (!grid.Passes(row, column)) return;
-        bool source = at(sourced, row - 1, column);
+        bool source = at(sourced, row - 1, column) && !grid.EntersFromTop(row - 1, column);
         for (const int side : {-1, 1}) {
             source =
                 source || at(filled, row - 1, column + side) || at(sourced, row - 1, column + side);
