@@ -30,6 +30,11 @@ std::string ColourName(int colour) {
     return colour >= 1 && colour <= 6 ? kColourNames[colour - 1] : fmt::format("colour {}", colour);
 }
 
+/// Pieces rest on a light or dark floor.
+bool HoldsPieces(TILE_TYPE tile) {
+    return tile == TILE_TYPE::LIGHT_TILE || tile == TILE_TYPE::DARD_TILE;
+}
+
 /// A level's grid, cell by cell; off the grid there is no cell.
 class Grid {
 public:
@@ -42,11 +47,7 @@ public:
         return row >= 0 && row < rows() && column >= 0 && column < columns();
     }
 
-    /// Pieces rest here: a light or dark floor.
-    bool Holds(int row, int column) const {
-        const TILE_TYPE tile = Tile(row, column);
-        return tile == TILE_TYPE::LIGHT_TILE || tile == TILE_TYPE::DARD_TILE;
-    }
+    bool Holds(int row, int column) const { return HoldsPieces(Tile(row, column)); }
 
     /// Falling pieces pass: any floor, the cells that pieces only pass through included.
     bool Passes(int row, int column) const { return Tile(row, column) != TILE_TYPE::NONE; }
@@ -150,8 +151,9 @@ bool AnyItem(const LevelData& level, bool (*is)(ITEM_TYPE)) {
     return std::ranges::any_of(level.itemLayerData, is);
 }
 
+/// Read before the layers are known to fit the grid.
 int CountHolding(const LevelData& level) {
-    return SumOverCells(level, [](std::size_t) { return 1; });
+    return int(std::ranges::count_if(level.tileLayerData, HoldsPieces));
 }
 
 // ---- Sizes.
