@@ -19,9 +19,6 @@ constexpr double kLongestSettle = 300;
 /// without a move after this cannot be.
 constexpr double kReshuffleDelay = 3;
 
-/// Swaps in a row that the board refuses before the play is given up.
-constexpr int kMostRefusals = 3;
-
 bool HasResult(const Board& board) {
     return board.result != LevelResult::None || ShowsResult(board);
 }
@@ -76,18 +73,15 @@ bool PlayToResult(Board& board, Player player, const Hands& hands) {
     const auto waits = [&] { return living().TakesInput() && living().IsAtRest(); };
 
     bool stuck = false;
-    int refusals = 0;
-    int movesBefore = -1;  // before the last swap, while it is to be looked at
+    std::optional<BotSwap> last;  // while it is to be looked at
+    int movesBefore = 0;
     for (;;) {
         Settle(watched, hands);
         if (HasResult(living())) break;
-        if (movesBefore >= 0) {
-            refusals = living().moveLeft < movesBefore ? 0 : refusals + 1;
-            if (refusals >= kMostRefusals) {
-                throw PlayFailed(fmt::format(
-                    "the board refused {} swaps in a row that the player took for legal",
-                    refusals));
-            }
+        if (last && living().moveLeft >= movesBefore) {
+            throw PlayFailed(fmt::format(
+                "the board refused the swap of cells {} and {}, which the player took for legal",
+                last->from, last->to));
         }
         std::optional<BotSwap> choice = Choose(living(), player);
         if (!choice) {
@@ -100,9 +94,10 @@ bool PlayToResult(Board& board, Player player, const Hands& hands) {
                 stuck = true;
                 break;
             }
-            movesBefore = -1;
+            last.reset();
             if (!choice) continue;
         }
+        last = choice;
         movesBefore = living().moveLeft;
         hands.swap(choice->from, choice->to);
     }

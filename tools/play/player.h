@@ -23,7 +23,7 @@ struct Hands {
     std::function<void(int from, int to)> swap;
 };
 
-/// A play that cannot go on: the board refuses what the player takes for legal swaps, a turn
+/// A play that cannot go on: the board refuses a swap that the player takes for legal, a turn
 /// does not end, the result popup does not open, or the play scene is left.
 struct PlayFailed : std::runtime_error {
     using std::runtime_error::runtime_error;
