@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <sstream>
+#include <utility>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -18,6 +19,7 @@
 #include "drive/session.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "engine/draw/visible.h"
 #include "engine/scene/world.h"
 
 namespace sugarvane::PlayCommands {
@@ -158,6 +160,13 @@ void PlayBot(Session& session, std::string_view arguments, Answer& answer) {
         return *board;
     };
 
+    // A card over the board keeps the finger from the cells under it.
+    std::vector<VisibleView> views;
+    std::int64_t viewsFrame = -1;
+    const Bot::Reachable reachable = [&](int cell) {
+        if (std::exchange(viewsFrame, world.frame()) != world.frame()) views = ListVisible(world);
+        return !BlockerAt(views, CellPixel(living(), cell));
+    };
     bool stuck = false;
     int refusals = 0;
     int movesBefore = -1;  // before the last swap, while it is to be looked at
@@ -173,13 +182,15 @@ void PlayBot(Session& session, std::string_view arguments, Answer& answer) {
                                 refusals));
             }
         }
-        std::optional<BotSwap> choice = Bot(living()).Choose(&world.decoration());
+        std::optional<BotSwap> choice = Bot(living(), reachable).Choose(&world.decoration());
+        // A player follows the tutorial's hand even where it makes no line.
+        if (!choice) choice = Bot(living(), reachable).ShownSwap();
         if (!choice) {
             const double deadline = world.now() + kReshuffleDelay;
             while (!choice && !world.HasReached(deadline) && living().TakesInput() &&
                    living().IsAtRest()) {
                 session.PlayFrames(1);
-                choice = Bot(living()).Choose(&world.decoration());
+                choice = Bot(living(), reachable).Choose(&world.decoration());
             }
             if (!choice && living().TakesInput() && living().IsAtRest()) {
                 stuck = true;
