@@ -385,11 +385,9 @@ bool EndsTutorial(int level, int step, HelpEvent event) {
         case HelpEvent::SwapOrBooster:
             return IsOneOf(level, {6, 9, 16, 31, 61, 76}) ||
                    (step == 2 && IsOneOf(level, {7, 12, 15, 18, 25}));
-        case HelpEvent::HintTapped: return level == 6 && step == 1;
         // A swap that the board turns down may leave the one swap allowed unable to match;
         // the lessons of the first five levels end there rather than lock the level.
         case HelpEvent::SwapBack: return level >= 1 && level <= 5;
-        case HelpEvent::BeginBooster: return step == 1 && IsOneOf(level, {10, 20, 23});
     }
     return false;
 }

@@ -79,15 +79,14 @@ const HelpStep* NextHelpStep(int level, int step, HelpTrigger trigger);
 /// The play scene teaches something on this level.
 bool HasPlayTutorial(int level);
 
-/// What may end a tutorial.
+/// What may end a tutorial. Skip on a card always does; the hint button does on level 6 at
+/// step 1, and a begin booster on the level-start popup does the map's card.
 enum class HelpEvent {
     SwapOrBooster,  ///< A swap starts, or a booster is used.
-    HintTapped,     ///< The hint button is tapped.
     SwapBack,       ///< A swap swings back for want of a match.
-    BeginBooster,   ///< A begin booster is tapped on the level-start popup.
 };
 
-/// Whether the event ends the tutorial of `level` at `step`. Skip on a card always does.
+/// Whether the event ends the tutorial of `level` at `step`.
 bool EndsTutorial(int level, int step, HelpEvent event);
 
 }  // namespace sugarvane
