@@ -33,71 +33,78 @@ std::vector<Span> Gaps(const Rect& screen, std::vector<Span> blocks) {
 
 CardPlace PlaceCard(const CardRoom& room) {
     const float x = room.screen.Center().x;
-    const float half = room.card.y / 2;
-    const auto crosses = [&](const Rect& rect) {
-        return rect.high.x > x - room.card.x / 2 && rect.low.x < x + room.card.x / 2;
-    };
-    std::vector<Span> blocks;
-    for (const Rect& rect : room.keepClear) {
-        if (crosses(rect)) blocks.push_back({rect.low.y - kMargin, rect.high.y + kMargin});
-    }
-    const std::vector<Span> gaps = Gaps(room.screen, blocks);
     const float aim = room.target ? room.target->Center().y : room.screen.low.y;
 
-    // Where the card's middle may go in each gap, leaving the arrow its room on the target's
-    // side; then, where it can, off the board too. The nearest to the target wins, or without
-    // one the lowest.
-    // Off the board without an arrow comes before an arrow over the board.
-    std::optional<float> center;
-    bool arrowed = false;
-    for (const auto& [offBoard, withArrow] :
-         {std::pair{true, true}, {true, false}, {false, true}, {false, false}}) {
-        if (withArrow && !room.target) continue;
+    // The tries, in order: the card off the board with its arrow, without it, and smaller; and
+    // only then over the board.
+    struct Try {
+        bool offBoard, arrow;
+        float scale;
+    };
+    std::vector<Try> tries;
+    for (float scale = 1; scale >= room.smallest - 0.001f; scale -= 0.1f) {
+        tries.push_back({true, true, scale});
+        tries.push_back({true, false, scale});
+    }
+    tries.push_back({false, true, 1});
+    tries.push_back({false, false, 1});
+
+    for (const Try& trial : tries) {
+        if (trial.arrow && !room.target) continue;
+        const Vec2 card = room.card * trial.scale;
+        const float half = card.y / 2;
+        const auto crosses = [&](const Rect& rect) {
+            return rect.high.x > x - card.x / 2 && rect.low.x < x + card.x / 2;
+        };
+        std::vector<Span> blocks;
+        for (const Rect& rect : room.keepClear) {
+            if (crosses(rect)) blocks.push_back({rect.low.y - kMargin, rect.high.y + kMargin});
+        }
+        // Where the card's middle may go in each gap, leaving the arrow its room on the
+        // target's side, and off the board when it has to be. The nearest to the target wins,
+        // or without one the lowest.
+        std::optional<float> center;
         float bestDistance = std::numeric_limits<float>::max();
-        for (const Span& gap : gaps) {
+        for (const Span& gap : Gaps(room.screen, blocks)) {
             const bool under = gap.high <= aim;
-            const float arrow = withArrow ? room.arrowRoom : 0;
-            Span middles{gap.low + half + (under ? 0 : arrow),
-                         gap.high - half - (under ? arrow : 0)};
-            if (middles.Length() < 0) continue;
+            const float arrow = trial.arrow ? room.arrowRoom : 0;
+            const Span middles{gap.low + half + (under ? 0 : arrow),
+                               gap.high - half - (under ? arrow : 0)};
             std::vector<Span> choices{middles};
-            if (offBoard && room.avoid && crosses(*room.avoid)) {
-                const float below = room.avoid->low.y - kMargin - half;
-                const float above = room.avoid->high.y + kMargin + half;
-                choices = {{middles.low, std::min(middles.high, below)},
-                           {std::max(middles.low, above), middles.high}};
+            if (trial.offBoard && room.avoid && crosses(*room.avoid)) {
+                choices = {
+                    {middles.low, std::min(middles.high, room.avoid->low.y - kMargin - half)},
+                    {std::max(middles.low, room.avoid->high.y + kMargin + half), middles.high}};
             }
             for (const Span& choice : choices) {
                 if (choice.Length() < 0) continue;
                 const float place = std::clamp(aim, choice.low, choice.high);
-                const float distance = std::abs(place - aim);
-                if (distance < bestDistance) {
-                    bestDistance = distance;
+                if (std::abs(place - aim) < bestDistance) {
+                    bestDistance = std::abs(place - aim);
                     center = place;
                 }
             }
         }
-        if (center) {
-            arrowed = withArrow;
-            break;
+        if (!center) continue;
+        CardPlace place{.center = {x, *center}, .scale = trial.scale, .arrow = trial.arrow};
+        if (trial.arrow) {
+            const Rect& target = *room.target;
+            const float reach = card.x / 2 - 70 * trial.scale;
+            place.arrowFrom = {std::clamp(target.Center().x, x - reach, x + reach),
+                               *center + (target.Center().y > *center ? half : -half)};
         }
-    }
-    if (!center) {
-        const auto widest = std::ranges::max_element(gaps, {}, &Span::Length);
-        const float middle =
-            widest == gaps.end() ? room.screen.Center().y : (widest->low + widest->high) / 2;
-        center = std::clamp(middle, room.screen.low.y + half, room.screen.high.y - half);
+        return place;
     }
 
-    CardPlace place{.center = {x, *center}, .arrow = arrowed};
-    if (arrowed) {
-        const Rect& target = *room.target;
-        const bool above = target.Center().y > *center;
-        const float reach = room.card.x / 2 - 70;
-        place.arrowFrom = {std::clamp(target.Center().x, x - reach, x + reach),
-                           *center + (above ? half : -half)};
-    }
-    return place;
+    // Nowhere has room: the middle of the widest gap.
+    std::vector<Span> blocks;
+    for (const Rect& rect : room.keepClear) blocks.push_back({rect.low.y, rect.high.y});
+    const std::vector<Span> gaps = Gaps(room.screen, blocks);
+    const auto widest = std::ranges::max_element(gaps, {}, &Span::Length);
+    const float middle =
+        widest == gaps.end() ? room.screen.Center().y : (widest->low + widest->high) / 2;
+    const float half = room.card.y / 2;
+    return {.center = {x, std::clamp(middle, room.screen.low.y + half, room.screen.high.y - half)}};
 }
 
 }  // namespace sugarvane

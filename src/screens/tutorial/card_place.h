@@ -24,10 +24,14 @@ struct CardRoom {
 
     /// Between the card and its target, for the arrow.
     float arrowRoom = 0;
+
+    /// The card may shrink to this to stay off the board.
+    float smallest = 1;
 };
 
 struct CardPlace {
     Vec2 center{0};
+    float scale = 1;
 
     /// There is room for the card's arrow, which leaves from this point of its edge towards the
     /// target.
@@ -36,8 +40,8 @@ struct CardPlace {
 };
 
 /// The place nearest the target (or, without one, the lowest) in a band of the screen that
-/// nothing to be kept clear crosses: off the board if it can, with room for the arrow if it can.
-/// Without such a band the card stands in the middle of the widest gap.
+/// nothing to be kept clear crosses: off the board if it can, if need be without its arrow or a
+/// little smaller; else over the board. Without such a band, the middle of the widest gap.
 CardPlace PlaceCard(const CardRoom& room);
 
 }  // namespace sugarvane

@@ -38,12 +38,15 @@ enum class HelpTrigger {
 };
 
 /// A piece of a card's picture: art under "art/", its middle and its size (its longer side) in
-/// a picture 150 units square, and its turn in degrees.
+/// a picture 150 units square, its turn in degrees, and a word over it.
 struct PicturePart {
     std::string_view art{};
     Vec2 at{0};
     float size = 0;
     float rotation = 0;
+
+    /// A word over it, as the game writes one there.
+    std::string_view label{};
 };
 
 /// One card of the script.

@@ -33,6 +33,9 @@ constexpr float kOutlineDelay = 0.5f;
 /// Room for the card's arrow between the card and what it points at.
 constexpr float kArrowRoom = 80;
 
+/// A card may shrink this far to stay off the board.
+constexpr float kSmallestCard = 0.8f;
+
 /// The part of the board that the sliding and tapping hand cover, from the cell that the finger
 /// touches, in cells: the finger points up, and the hand hangs below it.
 constexpr Rect kHandReach{{-0.5f, -1.3f}, {0.9f, 0.5f}};
@@ -411,7 +414,8 @@ void NewHelpController::Place(Object& card, const HelpStep& row) {
     const auto local = [&toFrame](const Rect& world) { return Bounds(toFrame, world); };
     CardRoom room{.screen = local(WorldRect(canvas->object())).Grown(-14),
                   .card = card.size,
-                  .arrowRoom = kArrowRoom};
+                  .arrowRoom = kArrowRoom,
+                  .smallest = kSmallestCard};
 
     if (row.trigger == HelpTrigger::Map) {
         // Over the level-start popup, pointing at the slot, and clear of Play.
@@ -453,22 +457,27 @@ void NewHelpController::Place(Object& card, const HelpStep& row) {
             }
         }
         if (lit) room.target = lit;
+        // The hand, all the way along its slide.
+        std::optional<Rect> reach;
         for (const int order : row.data.arrPosHand) {
             const Vec2 finger = CellPosition(order);
-            room.keepClear.push_back(
-                local({finger + kHandReach.low * cell, finger + kHandReach.high * cell}));
+            const Rect area =
+                local({finger + kHandReach.low * cell, finger + kHandReach.high * cell});
+            reach = reach ? Union(*reach, area) : area;
         }
+        if (reach) room.keepClear.push_back(*reach);
     }
 
     const CardPlace place = PlaceCard(room);
     card.SetLocalPosition(place.center);
+    card.scale = Vec2{place.scale};
     HelpPopup* script = card.Get<HelpPopup>();
     Object* arrow = script ? script->arrow.IfLiving() : nullptr;
     if (!arrow) return;
     arrow->SetActive(false);
     if (!place.arrow) return;
-    arrow->position = place.arrowFrom - place.center;
-    script->AimArrow(room.target->Center() - place.center);
+    arrow->position = (place.arrowFrom - place.center) / place.scale;
+    script->AimArrow((room.target->Center() - place.center) / place.scale);
 }
 
 // ---- On the map.

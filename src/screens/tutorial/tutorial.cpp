@@ -70,6 +70,11 @@ void AddPicture(Object& panel, const HelpStep& row) {
         Image& piece = Kit::AddFittedPicture(well, "Part" + std::to_string(++number),
                                              part.at * scale, Vec2{part.size * scale}, part.art);
         piece.object().rotation = part.rotation;
+        if (!part.label.empty()) {
+            const float size = part.size * scale;
+            Kit::AddLabel(piece.object(), "Label", {0, -size * 0.18f}, {size * 0.7f, size * 0.3f},
+                          std::string(part.label), Kit::Iced(size * 0.2f, Kit::kPinkOutline));
+        }
     }
 }
 
