@@ -1,10 +1,12 @@
 #include <string>
 
+#include "board/bot.h"
 #include "core/player/game_data.h"
 #include "core/settings/configure.h"
 #include "engine/draw/canvas.h"
 #include "engine/widgets/button.h"
 #include "screens/level_start/level_popup.h"
+#include "screens/tutorial/card_place.h"
 #include "screens/tutorial/help_popup.h"
 #include "screens/tutorial/new_help_controller.h"
 #include "screens/tutorial/tutorial.h"
@@ -143,6 +145,16 @@ TEST_F(TutorialTest, TheShownSwapThatMakesNothingEndsTheLessonRatherThanLockTheL
     }
 }
 
+TEST_F(TutorialTest, TheBotFollowsTheHandFromASideThatItCanReach) {
+    Start(4, 8);
+    Help().ShowOnGamePlay();
+    EXPECT_THAT(Bot(board()).LegalSwaps(), testing::IsEmpty());
+    EXPECT_EQ(Bot(board()).ShownSwap(), (BotSwap{36, 37}));
+    EXPECT_EQ(Bot(board(), [](int cell) { return cell != 36; }).ShownSwap(), (BotSwap{37, 36}));
+    Help().SelfDisactive();
+    EXPECT_EQ(Bot(board()).ShownSwap(), std::nullopt) << "every swap goes through";
+}
+
 TEST_F(TutorialTest, ARestWithoutANewCardLooksForAMoveAndReshufflesADeadBoard) {
     const struct {
         int level, step;
@@ -245,6 +257,42 @@ TEST_F(TutorialTest, AMapCardShowsOnTheNewestLevelOnlyAndOnceAVisit) {
         // Tapping the slot of the booster that the card is about ends it.
         script.BeginBoosterClick(level == 10 ? 1 : 2);
         EXPECT_EQ(Card(), "") << level;
+    }
+}
+
+TEST(CardPlaceTest, ACardKeepsClearOfWhatItIsAboutAndOffTheBoardWhereItCan) {
+    const Rect board{{-300, -260}, {300, 290}};
+    const Rect topBar{{-344, 360}, {344, 556}};
+    const Rect topRows{{-100, 200}, {100, 290}};
+    const Rect bottomRow{{-300, -260}, {300, -190}};
+    const Rect buttonAndHand{{-60, -540}, {60, -380}};
+    const struct {
+        const char* what;
+        float screenHalf;
+        std::vector<Rect> keepClear;
+        Rect target;
+        bool offBoard;
+        float scale;
+    } cases[]{
+        {"lit at the top", 560, {topBar, topRows}, topRows, true, 1},
+        {"lit at the bottom", 560, {topBar, bottomRow}, bottomRow, true, 1},
+        {"on a short screen", 480, {topBar, bottomRow}, bottomRow, true, 0.9f},
+        {"a hand on the bar", 560, {topBar, buttonAndHand}, buttonAndHand, false, 1},
+    };
+    for (const auto& [what, screenHalf, keepClear, target, offBoard, scale] : cases) {
+        const CardRoom room{.screen = {{-360, -screenHalf}, {360, screenHalf}},
+                            .card = {500, 224},
+                            .keepClear = keepClear,
+                            .avoid = board,
+                            .target = target,
+                            .arrowRoom = 80,
+                            .smallest = 0.8f};
+        const CardPlace place = PlaceCard(room);
+        const Rect card = Rect::Around(place.center, room.card * place.scale);
+        for (const Rect& clear : keepClear) EXPECT_TRUE(card.Overlap(clear).IsEmpty()) << what;
+        EXPECT_TRUE(room.screen.Contains(card)) << what;
+        EXPECT_EQ(card.Overlap(board).IsEmpty(), offBoard) << what;
+        EXPECT_FLOAT_EQ(place.scale, scale) << what;
     }
 }
 
