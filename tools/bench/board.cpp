@@ -49,8 +49,8 @@ public:
         const std::int64_t firstFrame = game_.world().frame();
         EnterLevel(game_);
         const auto frame = [this] { game_.Step(); };
-        PlayToResult(game_.board(), Player::Bot,
-                     {frame, [&](int from, int to) { SwapCells(game_.board(), from, to, frame); }});
+        const auto swap = [&](int from, int to) { SwapCells(game_.board(), from, to, frame); };
+        PlayToResult(game_.board(), Player::Bot, {frame, swap, {}});
         const auto frames = double(game_.world().frame() - firstFrame);
         return RealSeconds(game_.playing).count() * kFramesPerSecond / frames;
     }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <sstream>
+#include <utility>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -167,9 +168,10 @@ void PlayBot(Session& session, std::string_view arguments, Answer& answer) {
     };
     bool stuck = false;
     try {
-        stuck = PlayToResult(board, player, {frame, [&session, &board](int from, int to) {
-                                                 DragCells(session, board, from, to);
-                                             }});
+        const auto swap = [&session, &board](int from, int to) {
+            DragCells(session, board, from, to);
+        };
+        stuck = PlayToResult(board, player, {frame, swap, UncoveredCells(board)});
     } catch (const PlayFailed& failure) {
         throw CommandFailed(failure.what());
     }

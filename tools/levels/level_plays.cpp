@@ -90,7 +90,8 @@ private:
             if (!autoplay) movesLeft = board->moveLeft;
         };
         const auto swap = [&](int from, int to) { SwapCells(game.board(), from, to, frame); };
-        result.stuck = PlayToResult(game.board(), play.player, {frame, swap});
+        result.stuck =
+            PlayToResult(game.board(), play.player, {frame, swap, UncoveredCells(game.board())});
         const Board& board = game.board();
         result.won = board.result == LevelResult::Won;
         result.stars = result.won ? board.star : 0;

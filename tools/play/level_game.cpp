@@ -25,19 +25,19 @@ constexpr int kDragFrames = 12;
 constexpr int kFramesOfOnePattern =
     kFramesPerSecond / std::gcd(kFramesPerSecond, kFixedStepsPerSecond);
 
-Vec2 CellPixel(const Board& board, int order) {
-    const Node* node = board.nodes.at(std::size_t(order)).get();
-    const Camera* camera = Camera::Main(board.world());
-    if (!node || !camera) throw std::runtime_error("the board is not on the screen");
-    return camera->WorldToScreen() * node->Position();
-}
-
 bool PlayerLoaded() {
     const ClientGameController* model = ClientGameController::Instance.IfLiving();
     return model && model->pMe && model->pMe->HasLevelArrays();
 }
 
 }  // namespace
+
+Vec2 CellPixel(const Board& board, int order) {
+    const Node* node = board.nodes.at(std::size_t(order)).get();
+    const Camera* camera = Camera::Main(board.world());
+    if (!node || !camera) throw std::runtime_error("the board is not on the screen");
+    return camera->WorldToScreen() * node->Position();
+}
 
 void ReseedForLevel(World& world, std::uint64_t seed, const std::function<void()>& frame) {
     while (world.frame() % kFramesOfOnePattern != 0) frame();

@@ -33,6 +33,10 @@ void ReseedForLevel(World& world, std::uint64_t seed, const std::function<void()
 void PlayUntil(World& world, const std::function<bool()>& done, const std::function<void()>& frame,
                std::string_view failure, double patience = kPlayPatience);
 
+/// Where the centre of a cell is on the screen, in pixels from the top left. Throws
+/// `std::runtime_error` when the board is not on the screen.
+Vec2 CellPixel(const Board& board, int order);
+
 /// Presses on one cell, drags to the centre of the other in a fifth of a second, and lets go,
 /// with a `frame` after each movement: the player's swap.
 void SwapCells(const Board& board, int from, int to, const std::function<void()>& frame);

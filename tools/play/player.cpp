@@ -1,13 +1,18 @@
 #include "play/player.h"
 
+#include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include <fmt/core.h>
 
 #include "board/board.h"
 #include "board/board_check.h"
 #include "board/bot.h"
+#include "engine/draw/visible.h"
 #include "engine/scene/world.h"
+#include "play/level_game.h"
 
 namespace sugarvane {
 namespace {
@@ -23,10 +28,11 @@ bool HasResult(const Board& board) {
     return board.result != LevelResult::None || ShowsResult(board);
 }
 
-std::optional<BotSwap> Choose(const Board& board, Player player) {
+std::optional<BotSwap> Choose(const Board& board, Player player, const Bot::Reachable& reachable) {
     World& world = board.world();
-    if (player == Player::Bot) return Bot(board).Choose(&world.decoration());
-    const std::vector<BotSwap> swaps = Bot(board).LegalSwaps();
+    const Bot bot(board, reachable);
+    if (player == Player::Bot) return bot.Choose(&world.decoration());
+    const std::vector<BotSwap> swaps = bot.LegalSwaps();
     if (swaps.empty()) return std::nullopt;
     return swaps[std::size_t(world.random().Range(0, int(swaps.size())))];
 }
@@ -64,6 +70,24 @@ void Settle(const Handle<Board>& board, const Hands& hands) {
 
 }  // namespace
 
+std::function<bool(int cell)> UncoveredCells(const Board& board) {
+    struct Screen {
+        std::vector<VisibleView> views;
+        std::int64_t frame = -1;
+    };
+    auto screen = std::make_shared<Screen>();
+    const Handle<Board> watched(const_cast<Board&>(board));
+    return [screen, watched](int cell) {
+        const Board* living = watched.IfLiving();
+        if (!living) return false;
+        World& world = living->world();
+        if (std::exchange(screen->frame, world.frame()) != world.frame()) {
+            screen->views = ListVisible(world);
+        }
+        return !BlockerAt(screen->views, CellPixel(*living, cell));
+    };
+}
+
 bool PlayToResult(Board& board, Player player, const Hands& hands) {
     const Handle<Board> watched(board);
     const auto living = [&watched]() -> const Board& {
@@ -83,12 +107,19 @@ bool PlayToResult(Board& board, Player player, const Hands& hands) {
                 "the board refused the swap of cells {} and {}, which the player took for legal",
                 last->from, last->to));
         }
-        std::optional<BotSwap> choice = Choose(living(), player);
+        std::optional<BotSwap> choice = Choose(living(), player, hands.reachable);
         if (!choice) {
+            // A player follows the tutorial's hand even where it makes no line; the swap then
+            // swings back, and costs no move.
+            if (const std::optional<BotSwap> shown = Bot(living(), hands.reachable).ShownSwap()) {
+                last.reset();
+                hands.swap(shown->from, shown->to);
+                continue;
+            }
             const double deadline = living().world().now() + kReshuffleDelay;
             while (!choice && !living().world().HasReached(deadline) && waits()) {
                 hands.frame();
-                choice = Choose(living(), player);
+                choice = Choose(living(), player, hands.reachable);
             }
             if (!choice && waits()) {
                 stuck = true;

@@ -21,7 +21,15 @@ struct Hands {
 
     /// Swaps two cells, given by their orders, as a finger does.
     std::function<void(int from, int to)> swap;
+
+    /// Whether a finger can press the cell, with nothing such as a tutorial card over it; every
+    /// cell when empty.
+    std::function<bool(int cell)> reachable;
 };
+
+/// Whether a finger can press the cell in `world`: no view that takes the pointer lies over it.
+/// It looks at the screen once a frame, however often it is asked.
+std::function<bool(int cell)> UncoveredCells(const Board& board);
 
 /// A play that cannot go on: the board refuses a swap that the player takes for legal, a turn
 /// does not end, the result popup does not open, or the play scene is left.
