@@ -20,19 +20,22 @@
 #include "screens/shop/in_app_manager.h"
 #include "screens/shop/shop_views.h"
 #include "screens/splash_scene.h"
+#include "screens/tutorial/tutorial.h"
 #include "screens/wheel/lucky_spin_button.h"
 #include "screens/wheel/wheel_popup.h"
 
 namespace sugarvane {
 namespace {
 
-/// The badges of the maps' buttons for the daily reward and the wheel know when to show.
+/// The badges of the maps' buttons for the daily reward and the wheel know when to show, and the
+/// tutorial shows its cards over the level-start popup.
 void AttachMapBadges(Catalog& catalog) {
     for (const char* name : Configure::kWorlds) {
         catalog.scenes[name] = [build = catalog.scenes[name]](Object& scene) {
             build(scene);
             if (Object* daily = scene.Find("CanvasUITop/DailyReward")) DailyRewards::AddTo(*daily);
             if (Object* wheel = scene.Find("CanvasUITop/LuckySpin")) wheel->Add<LuckySprinButton>();
+            AddMapTutorial(scene);
         };
     }
 }
@@ -54,7 +57,10 @@ Catalog GameContents() {
     catalog.scenes[kInfoScene] = BuildInfoScene;
     catalog.scenes[kMainMenuScene] = BuildMainMenuScene;
     catalog.scenes[kVerticalScene] = BuildVerticalScene;
-    catalog.scenes[Configure::kPlayScene] = BuildPlayScene;
+    catalog.scenes[Configure::kPlayScene] = [](Object& scene) {
+        BuildPlayScene(scene);
+        AddPlayTutorial(scene);
+    };
     AddMapScenes(catalog);
     AttachMapBadges(catalog);
     AddPieceTemplates(catalog);
@@ -70,6 +76,7 @@ Catalog GameContents() {
     AddRewardShowTemplates(catalog);
     AddShopTemplates(catalog);
     AddMapTemplates(catalog);
+    AddTutorialTemplates(catalog);
     return catalog;
 }
 

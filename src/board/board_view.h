@@ -40,14 +40,17 @@ public:
     /// The tutorial is running on this level.
     virtual bool IsHelping() const = 0;
 
-    /// Shows this step's hand and card once the board is still.
+    /// The board is still: the next card shows, if one comes here; else the board looks for a
+    /// move, and reshuffles a board without one.
     virtual void ShowOnGamePlay() = 0;
 
-    /// Hides the hand and card, as a swap begins.
+    /// Hides the hand and card, as a swap begins or a booster is used; that may end the lesson.
     virtual void Hide() = 0;
+
+    /// A swap has swung back for want of a match.
     virtual void HideOnSwapBack() = 0;
 
-    /// Closes the current card for good.
+    /// Ends the tutorial: the board takes back its hints and its no-move check.
     virtual void SelfDisactive() = 0;
 
     /// The booster bar's tutorial has moved on to its second card.

@@ -100,11 +100,8 @@ void Board::DestroyBoosterItems(Item& boosterItem) {
             default: break;
         }
         if (Booster* bar = Booster::instance.IfLiving()) bar->BoosterComplete();
-        TutorialGuide* guide = tutorial.IfLiving();
-        if (guide && guide->step == 2 &&
-            (LevelName == 7 || LevelName == 12 || LevelName == 15 || LevelName == 18)) {
-            guide->Hide();
-        }
+        // The tutorial knows which of its lessons a booster ends.
+        if (TutorialGuide* guide = tutorial.IfLiving()) guide->Hide();
         NoteChange();
         return;
     }
@@ -232,8 +229,7 @@ Routine Board::DestroyOvenBooster(Handle<Item> boosterItem) {
 
     JoinTurn();
     lockSwap = true;
-    TutorialGuide* guide = tutorial.IfLiving();
-    if (LevelName == 25 && guide && guide->step == 2) guide->Hide();
+    if (TutorialGuide* guide = tutorial.IfLiving()) guide->Hide();
     pressed->node->AddOvenBoosterActive();
     if (audio) {
         audio->OvenBoosterAudio();

@@ -376,15 +376,38 @@ std::vector<BotSwap> Bot::LegalSwaps() const {
             const bool lines = grid.InLine(order) || grid.InLine(other);
             grid.SwapPieces(order, other);
             if (!lines && !Item::IsSpecialPair(*one, *two)) continue;
-            if (one->CheckHelpSwapable(static_cast<int>(DirectionTo(board_, order, other)))) {
+            if (one->CheckHelpSwapable(static_cast<int>(DirectionTo(board_, order, other))) &&
+                CanPress(order)) {
                 swaps.push_back({order, other});
             } else if (two->CheckHelpSwapable(
-                           static_cast<int>(DirectionTo(board_, other, order)))) {
+                           static_cast<int>(DirectionTo(board_, other, order))) &&
+                       CanPress(other)) {
                 swaps.push_back({other, order});
             }
         }
     }
     return swaps;
+}
+
+std::optional<BotSwap> Bot::ShownSwap() const {
+    std::optional<BotSwap> allowed;
+    bool barred = false;
+    const Grid grid(board_);
+    for (int order = 0; order < grid.size(); ++order) {
+        const int i = grid.Row(order), j = grid.Column(order);
+        for (const auto& [di, dj] : {std::pair{0, 1}, {1, 0}, {0, -1}, {-1, 0}}) {
+            if (!grid.Inside(i + di, j + dj)) continue;
+            const int other = grid.Order(i + di, j + dj);
+            const Item* one = PieceAt(board_, order);
+            if (!CanMove(one) || !CanMove(PieceAt(board_, other))) continue;
+            if (!one->CheckHelpSwapable(static_cast<int>(DirectionTo(board_, order, other)))) {
+                barred = true;
+            } else if (!allowed && CanPress(order)) {
+                allowed = BotSwap{order, other};
+            }
+        }
+    }
+    return barred ? allowed : std::nullopt;
 }
 
 SwapWorth Bot::Weigh(BotSwap swap) const {

@@ -2,6 +2,7 @@
 // by what the swap does to the targets still open. It never looks at the draws to come.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -38,12 +39,20 @@ struct SwapWorth {
 /// Looks at one board as it is; make a new one after every change.
 class Bot {
 public:
-    explicit Bot(const Board& board) : board_(board) {}
+    /// Whether a finger can press the cell: nothing lies over it.
+    using Reachable = std::function<bool(int cell)>;
+
+    explicit Bot(const Board& board, Reachable reachable = {})
+        : board_(board), reachable_(std::move(reachable)) {}
 
     /// Every swap that the board would take now, in the order of the pairs' first cells: two
     /// neighbouring movable pieces that make a line, or a pair of specials. Each pair comes once,
-    /// pressed on the piece from whose side the tutorial allows it.
+    /// pressed on the piece from whose side the tutorial allows it, and that a finger can reach.
     std::vector<BotSwap> LegalSwaps() const;
+
+    /// The one swap that the tutorial lets through while it shows it, whether or not it makes a
+    /// line: a player follows the hand. Nothing while the tutorial lets every swap through.
+    std::optional<BotSwap> ShownSwap() const;
 
     /// What the swap would do, as far as the board shows.
     SwapWorth Weigh(BotSwap swap) const;
@@ -53,7 +62,10 @@ public:
     std::optional<BotSwap> Choose(Random* chance) const;
 
 private:
+    bool CanPress(int cell) const { return !reachable_ || reachable_(cell); }
+
     const Board& board_;
+    Reachable reachable_;
 };
 
 }  // namespace sugarvane

@@ -51,8 +51,9 @@ void Item::Reset() {
 
 bool Item::CheckHelpSwapable(int direction) const {
     const Board& owner = *board;
+    // A lesson that is over holds no swap back, whatever step it ended on.
     const TutorialGuide* guide = owner.tutorial.get();
-    const int step = guide ? guide->step : 0;
+    const int step = guide && guide->IsHelping() ? guide->step : 0;
     bool listed = false;
     for (const HelpSwap& allowed : kHelpSwaps) {
         if (allowed.level != owner.LevelName || allowed.step != step) continue;

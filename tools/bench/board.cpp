@@ -9,21 +9,15 @@
 
 #include <fmt/core.h>
 
-#include "app/contents.h"
 #include "bench/screen.h"
-#include "bench/worker.h"
 #include "board/board.h"
 #include "board/board_check.h"
-#include "board/bot.h"
 #include "board/item.h"
-#include "board/level_loader.h"
 #include "board/node.h"
-#include "core/player/client_game_controller.h"
-#include "core/settings/configure.h"
-#include "engine/draw/camera.h"
 #include "engine/draw/painter.h"
-#include "engine/scene/input.h"
-#include "platform/headless.h"
+#include "play/level_game.h"
+#include "play/player.h"
+#include "play/worker.h"
 
 namespace sugarvane {
 namespace {
@@ -34,122 +28,14 @@ using RealSeconds = std::chrono::duration<double>;
 /// The test level: a full 9 x 9 board with every kind of sweet on it.
 constexpr int kLevel = 9999;
 
-/// Longer than any start of a level, turn or ending takes, in game seconds.
-constexpr double kPatience = 300;
-
-/// A board without a move is recoloured a moment after it comes to rest.
-constexpr double kReshuffleDelay = 3;
-
-/// Swaps in a row that the board refuses before the bot gives the level up.
-constexpr int kMostRefusals = 3;
-
-/// A drag takes a fifth of a second, as a finger's does.
-constexpr int kDragFrames = 12;
-
-/// A game of the real contents, with its player loaded, that plays the test level.
-class LevelGame {
-public:
-    LevelGame(const std::filesystem::path& dataDir, std::uint64_t seed)
-        : game_(contents_, {.dataDir = dataDir, .seed = seed}) {
-        PlayUntil(
-            [] {
-                const ClientGameController* model = ClientGameController::Instance.IfLiving();
-                return model && model->pMe && model->pMe->HasLevelArrays();
-            },
-            "the player was not loaded");
-    }
-
-    World& world() { return game_.world(); }
-
-    /// Plays one frame, and counts its time in `playing`.
-    void Step() {
-        const auto start = SteadyClock::now();
-        game_.Step();
-        playing += SteadyClock::now() - start;
-    }
-
-    Board& board() const {
-        Board* board = Board::Instance.IfLiving();
-        if (!board || board->nodes.empty()) throw std::runtime_error("there is no board in play");
-        return *board;
-    }
-
-    /// Reads the level anew, enters the play scene with it, and plays until the board waits
-    /// for the first swap.
-    void Enter() {
-        LevelLoader* loader = LevelLoader::instance.IfLiving();
-        if (!loader) throw std::runtime_error("there is no level loader");
-        loader->level = kLevel;
-        const auto start = SteadyClock::now();
-        const bool loaded = loader->LoadLevel(false);
-        playing += SteadyClock::now() - start;
-        if (!loaded) throw std::runtime_error(fmt::format("level {} cannot be loaded", kLevel));
-
-        world().LoadScene(Configure::kPlayScene);
-        Step();
-        PlayUntil(
-            [] {
-                const Board* board = Board::Instance.IfLiving();
-                return board && !board->nodes.empty() && board->LevelName == kLevel;
-            },
-            "the board was not built");
-        PlayUntil([this] { return WaitsForSwap(); }, "the level did not start");
-    }
-
-    bool WaitsForSwap() const {
-        const Board& living = board();
-        return living.TakesInput() && living.IsAtRest();
-    }
-
-    /// Plays until `done`; throws after `kPatience` game seconds.
-    template <class Done, class Frame>
-    void PlayUntil(Done done, std::string_view failure, Frame frame) {
-        const double deadline = world().now() + kPatience;
-        while (!done()) {
-            if (world().HasReached(deadline)) {
-                throw std::runtime_error(fmt::format("{} within {} s", failure, kPatience));
-            }
-            frame();
-        }
-    }
-
-    template <class Done>
-    void PlayUntil(Done done, std::string_view failure) {
-        PlayUntil(done, failure, [this] { Step(); });
-    }
-
-    /// Presses on one cell, drags to the centre of the other in a fifth of a second, and lets
-    /// go, with a `frame` after each movement.
-    template <class Frame>
-    void Drag(int from, int to, Frame frame) {
-        const Vec2 start = CellPixel(from);
-        const Vec2 end = CellPixel(to);
-        Input& input = world().input();
-        input.Feed({InputEvent::Kind::Press, start});
-        frame();
-        for (int step = 1; step <= kDragFrames; ++step) {
-            input.Feed({InputEvent::Kind::Move, Lerp(start, end, float(step) / kDragFrames)});
-            frame();
-        }
-        input.Feed({InputEvent::Kind::Release, end});
-        frame();
-    }
-
-    /// The time that the game took, in frames and in loading levels.
-    SteadyClock::duration playing{};
-
-private:
-    Vec2 CellPixel(int order) const {
-        const Board& living = board();
-        const Node* node = living.nodes.at(std::size_t(order)).get();
-        const Camera* camera = Camera::Main(living.world());
-        if (!node || !camera) throw std::runtime_error("the board is not on the screen");
-        return camera->WorldToScreen() * node->Position();
-    }
-
-    Catalog contents_ = GameContents();
-    Headless game_;
-};
+/// The game of the test level, started afresh: it plays until the board waits for the first
+/// swap.
+void EnterLevel(LevelGame& game) {
+    game.Enter(kLevel);
+    PlayUntil(
+        game.world(), [&game] { return game.WaitsForSwap(); }, [&game] { game.Step(); },
+        "the level did not start");
+}
 
 /// The bot plays the level over and over.
 class BotPlay {
@@ -161,37 +47,15 @@ public:
     double PlayLevel() {
         game_.playing = {};
         const std::int64_t firstFrame = game_.world().frame();
-        game_.Enter();
-        int refusals = 0;
-        int movesBefore = -1;  ///< Before the bot's last swap; -1 when it made none since.
-        while (refusals < kMostRefusals) {
-            game_.PlayUntil([this] { return game_.WaitsForSwap() || ShowsResult(game_.board()); },
-                            "the turn did not end");
-            Board& board = game_.board();
-            if (ShowsResult(board)) break;
-            if (movesBefore >= 0) refusals = board.moveLeft < movesBefore ? 0 : refusals + 1;
-
-            std::optional<BotSwap> choice = Choose();
-            const double deadline = game_.world().now() + kReshuffleDelay;
-            while (!choice && game_.WaitsForSwap() && !game_.world().HasReached(deadline)) {
-                game_.Step();
-                choice = Choose();
-            }
-            if (!choice && game_.WaitsForSwap()) break;  // Stuck for good: play it again.
-            movesBefore = -1;
-            if (!choice) continue;
-            movesBefore = board.moveLeft;
-            game_.Drag(choice->from, choice->to, [this] { game_.Step(); });
-        }
+        EnterLevel(game_);
+        const auto frame = [this] { game_.Step(); };
+        const auto swap = [&](int from, int to) { SwapCells(game_.board(), from, to, frame); };
+        PlayToResult(game_.board(), Player::Bot, {frame, swap, {}});
         const auto frames = double(game_.world().frame() - firstFrame);
         return RealSeconds(game_.playing).count() * kFramesPerSecond / frames;
     }
 
 private:
-    std::optional<BotSwap> Choose() {
-        return Bot(game_.board()).Choose(&game_.world().decoration());
-    }
-
     LevelGame game_;
 };
 
@@ -242,9 +106,10 @@ public:
             worst = std::max(worst, SteadyClock::now() - start);
         };
         const int movesBefore = game_.board().moveLeft;
-        game_.Drag(from, to, frame);
-        game_.PlayUntil([this] { return game_.WaitsForSwap() || ShowsResult(game_.board()); },
-                        "the board did not come to rest after the two rainbows", frame);
+        SwapCells(game_.board(), from, to, frame);
+        PlayUntil(
+            game_.world(), [this] { return game_.WaitsForSwap() || ShowsResult(game_.board()); },
+            frame, "the board did not come to rest after the two rainbows");
         if (game_.board().moveLeft >= movesBefore) {
             throw std::runtime_error("the board refused the swap of two rainbows");
         }
@@ -255,7 +120,7 @@ public:
 private:
     /// Enters the level, and keeps its picture for the bare drawing.
     void Reset() {
-        game_.Enter();
+        EnterLevel(game_);
         if (!bare_) return;
         Paint(game_.world(), picture_);
         bare_->Take(picture_);

@@ -10,12 +10,12 @@
 
 #include "app/contents.h"
 #include "bench/screen.h"
-#include "bench/worker.h"
 #include "core/player/client_game_controller.h"
 #include "engine/data/preferences.h"
 #include "engine/draw/painter.h"
 #include "engine/ports/clock.h"
 #include "platform/headless.h"
+#include "play/worker.h"
 #include "screens/map/map_levels.h"
 #include "screens/map/map_scene.h"
 #include "screens/play/play_scene.h"

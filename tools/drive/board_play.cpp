@@ -49,13 +49,6 @@ std::optional<int> ParseCell(const Board& board, std::string_view words) {
     return order;
 }
 
-Vec2 CellPixel(const Board& board, int order) {
-    const Node* node = board.nodes.at(static_cast<std::size_t>(order)).get();
-    const Camera* camera = Camera::Main(board.world());
-    if (!node || !camera) throw CommandFailed("the board is not on the screen");
-    return camera->WorldToScreen() * node->Position();
-}
-
 void DragCells(const Session& session, const Board& board, int from, int to) {
     session.Drag(CellPixel(board, from), CellPixel(board, to));
 }

@@ -10,6 +10,7 @@
 
 #include "board/board_check.h"
 #include "engine/base/geometry.h"
+#include "play/level_game.h"
 
 namespace sugarvane {
 
@@ -22,9 +23,6 @@ Board& BoardInPlay();
 /// A cell written as its order (row * columns + column) or as "ROW,COLUMN"; nothing when the
 /// words are neither, or the cell lies off the board.
 std::optional<int> ParseCell(const Board& board, std::string_view words);
-
-/// Where the centre of a cell is on the screen, in pixels from the top left.
-Vec2 CellPixel(const Board& board, int order);
 
 /// Presses on the centre of one cell, moves in a few frames to the centre of the other, and
 /// lets go: the player's swap.

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 #include <sstream>
+#include <utility>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
 #include "board/board.h"
-#include "board/bot.h"
 #include "board/level_loader.h"
 #include "core/player/client_game_controller.h"
 #include "core/player/game_data.h"
@@ -17,8 +17,11 @@
 #include "drive/monkey.h"
 #include "drive/session.h"
 #include "engine/base/log.h"
+#include "engine/base/parse_number.h"
 #include "engine/base/strings.h"
 #include "engine/scene/world.h"
+#include "play/level_game.h"
+#include "play/player.h"
 
 namespace sugarvane::PlayCommands {
 namespace {
@@ -28,13 +31,6 @@ constexpr double kPatience = 30;
 
 /// Of a turn: the board's own watchdog speaks long before this.
 constexpr double kLongestSettle = 300;
-
-/// A board without a move is recoloured a moment after it comes to rest; one that is still
-/// without a move after this cannot be.
-constexpr double kReshuffleDelay = 3;
-
-/// Swaps in a row that the board refuses before the bot gives up.
-constexpr int kMostRefusals = 3;
 
 /// Plays frames until `done`, for `patience` game seconds at most.
 template <class Done>
@@ -89,11 +85,19 @@ bool PlayerLoaded() {
 }  // namespace
 
 void Level(Session& session, std::string_view arguments, Answer&) {
-    const std::optional<int> number = ParseInteger(arguments);
+    const std::vector<std::string> words = Words(arguments);
+    if (words.empty() || words.size() > 2) throw BadArguments{};
+    const std::optional<int> number = ParseInteger(words[0]);
     if (!number || *number < 1) throw BadArguments{};
+    std::optional<std::uint64_t> seed;
+    if (words.size() == 2) {
+        seed = ParseNumber<std::uint64_t>(words[1]);
+        if (!seed) throw BadArguments{};
+    }
     WaitFor(session, kPatience, PlayerLoaded, "the player was not loaded");
     LevelLoader* loader = LevelLoader::instance.IfLiving();
     if (!loader) throw CommandFailed("there is no level loader");
+    if (seed) ReseedForLevel(session.world(), *seed, [&session] { session.PlayFrames(1); });
 
     const int before = loader->level;
     loader->level = *number;
@@ -149,53 +153,29 @@ void Describe(Session&, std::string_view arguments, Answer& answer) {
 }
 
 void PlayBot(Session& session, std::string_view arguments, Answer& answer) {
-    if (!arguments.empty()) throw BadArguments{};
-    const Referee referee(session);
-    World& world = session.world();
-    const Handle<Board> board = BoardInPlay();
-    const auto living = [&board]() -> Board& {
-        if (!board.IfLiving()) throw CommandFailed("the play scene was left");
-        return *board;
-    };
-
-    bool stuck = false;
-    int refusals = 0;
-    int movesBefore = -1;  // before the last swap, while it is to be looked at
-    for (;;) {
-        Settle(session, kLongestSettle);
-        if (HasResult(living())) break;
-        if (movesBefore >= 0) {
-            refusals = living().moveLeft < movesBefore ? 0 : refusals + 1;
-            if (refusals >= kMostRefusals) {
-                throw CommandFailed(
-                    fmt::format("the board refused {} swaps in a row that the bot "
-                                "took for legal",
-                                refusals));
-            }
-        }
-        std::optional<BotSwap> choice = Bot(living()).Choose(&world.decoration());
-        if (!choice) {
-            const double deadline = world.now() + kReshuffleDelay;
-            while (!choice && !world.HasReached(deadline) && living().TakesInput() &&
-                   living().IsAtRest()) {
-                session.PlayFrames(1);
-                choice = Bot(living()).Choose(&world.decoration());
-            }
-            if (!choice && living().TakesInput() && living().IsAtRest()) {
-                stuck = true;
-                break;
-            }
-            movesBefore = -1;
-            if (!choice) continue;
-        }
-        movesBefore = living().moveLeft;
-        DragCells(session, living(), choice->from, choice->to);
+    Player player = Player::Bot;
+    if (arguments == "random") {
+        player = Player::Random;
+    } else if (!arguments.empty()) {
+        throw BadArguments{};
     }
-    // The result is known a moment before its popup opens.
-    WaitFor(
-        session, BoardWatch::kLongestEnding + 1, [&] { return stuck || ShowsResult(living()); },
-        "the result popup did not open");
-    answer.update(DescribeBoard(living()));
+    const Referee referee(session);
+    Board& board = BoardInPlay();
+    const Handle<Board> watched(board);
+    const auto frame = [&session] {
+        if (session.world().quitRequested()) throw CommandFailed("the game has quit");
+        session.PlayFrames(1);
+    };
+    bool stuck = false;
+    try {
+        const auto swap = [&session, &board](int from, int to) {
+            DragCells(session, board, from, to);
+        };
+        stuck = PlayToResult(board, player, {frame, swap, UncoveredCells(board)});
+    } catch (const PlayFailed& failure) {
+        throw CommandFailed(failure.what());
+    }
+    answer.update(DescribeBoard(*watched));
     answer["stuck"] = stuck;
 }
 

@@ -14,7 +14,9 @@ namespace PlayCommands {
 
 using Answer = nlohmann::ordered_json;
 
-/// Loads level N and enters the play scene on it, once the player is loaded.
+/// Loads level N and enters the play scene on it, once the player is loaded. With a seed, the
+/// world's chance starts afresh from it first, so that the level plays as `levels check` plays
+/// it with that seed.
 void Level(Session& session, std::string_view arguments, Answer& answer);
 
 /// Drags from one cell to another.
@@ -29,7 +31,8 @@ void AwaitRest(Session& session, std::string_view arguments, Answer& answer);
 /// What lies on the board.
 void Describe(Session& session, std::string_view arguments, Answer& answer);
 
-/// Plays the level with the bot up to its result popup, or until the board is stuck.
+/// Plays the level with the bot, or with "random" legal swaps, up to its result popup, or until
+/// the board is stuck.
 void PlayBot(Session& session, std::string_view arguments, Answer& answer);
 
 /// Makes N random gestures at random moments.

@@ -22,7 +22,8 @@ nlohmann::ordered_json Answer(Session& session, std::string_view command) {
         if (world.quitRequested()) throw CommandFailed("the game has quit");
         RunCommand(session, command, answer);
         if (world.quitRequested()) answer["quit"] = true;
-    } catch (const CommandFailed& failure) {
+    } catch (const std::runtime_error& failure) {
+        // Commands fail by `CommandFailed`; the shared play code says the same in its own words.
         answer["ok"] = false;
         answer["error"] = failure.what();
     }

@@ -2,6 +2,8 @@
 //
 //     levels generate            writes resources/Levels/N.json from the hand-made designs in
 //                                tools/levels/hand/ and the generated levels
+//     levels check               holds the level files to the rules and plays them (see
+//                                level_check.h)
 //
 // Run it from the project's root.
 #include <algorithm>
@@ -14,6 +16,7 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
+#include "level_check.h"
 #include "level_design.h"
 #include "level_file.h"
 
@@ -81,9 +84,40 @@ int main(int argc, char** argv) {
     generate->add_option("--designs", designs, "the hand-made designs")->capture_default_str();
     generate->add_option("--out", out, "where the level files go")->capture_default_str();
 
+    CLI::App* check = app.add_subcommand("check", "checks the level files and plays them");
+    CheckOptions checking;
+    std::string range = fmt::format("{}-{}", checking.first, checking.last);
+    std::string levels = checking.levels.string();
+    check->add_option("--range", range, "the levels to check, A-B")
+        ->capture_default_str()
+        ->check([](const std::string& text) {
+            int first = 0, last = 0;
+            char dash = 0, rest = 0;
+            std::istringstream words(text);
+            const bool read = bool(words >> first >> dash >> last) && dash == '-' &&
+                              !(words >> rest) && 0 < first && first <= last;
+            return read ? std::string() : std::string("A-B, from level A to level B");
+        });
+    check->add_option("--plays", checking.plays, "plays of each level")
+        ->capture_default_str()
+        ->check(CLI::NonNegativeNumber);
+    check->add_option("--seed", checking.seed, "from which each play's seed comes")
+        ->capture_default_str();
+    check->add_option("--player", checking.player, "bot or random")
+        ->transform(CLI::CheckedTransformer(
+            std::map<std::string, Player>{{"bot", Player::Bot}, {"random", Player::Random}}));
+    check->add_option("--levels", levels, "the folder of the level files, named Levels")
+        ->capture_default_str();
+
     CLI11_PARSE(app, argc, argv);
     try {
         if (*generate) return Generate(designs, out);
+        if (*check) {
+            char dash = 0;
+            std::istringstream(range) >> checking.first >> dash >> checking.last;
+            checking.levels = levels;
+            return CheckLevels(checking);
+        }
     } catch (const std::exception& fault) {
         std::cerr << "levels: " << fault.what() << '\n';
         return 1;

@@ -25,12 +25,17 @@ Object* FindActive(const Object& parent, std::string_view path, bool onlyChildre
     return nullptr;
 }
 
+/// The decoration's stream starts elsewhere than the game's.
+std::uint64_t DecorationSeed(std::uint64_t seed) {
+    return Random(~seed).Next();
+}
+
 }  // namespace
 
 World::World(const WorldSetup& setup)
     : setup_(setup),
       random_(setup.seed),
-      decoration_(Random(~setup.seed).Next()),
+      decoration_(DecorationSeed(setup.seed)),
       input_(std::make_unique<Input>()),
       preferences_(std::make_unique<Preferences>(setup.platform.storage)),
       mainQueue_(std::make_shared<MainQueue>()),
@@ -39,6 +44,11 @@ World::World(const WorldSetup& setup)
       sceneRoot_(new Object(*this, nullptr, "")),
       scheduler_(std::make_unique<Scheduler>(*this)) {
     if (!setup.catalog.firstScene.empty()) LoadScene(setup.catalog.firstScene);
+}
+
+void World::Reseed(std::uint64_t seed) {
+    random_ = Random(seed);
+    decoration_ = Random(DecorationSeed(seed));
 }
 
 World::~World() {

@@ -123,6 +123,10 @@ public:
     /// For what only changes the picture, so that it never disturbs `random`.
     Random& decoration() { return decoration_; }
 
+    /// Starts both streams afresh, as a world made with `seed` begins them: so that one world
+    /// can play the same game again after others.
+    void Reseed(std::uint64_t seed);
+
     // ---- Services.
 
     Vec2 screenSize() const { return setup_.screenSize; }

@@ -1,4 +1,4 @@
-#include "bench/worker.h"
+#include "play/worker.h"
 
 #include <chrono>
 
