@@ -39,7 +39,7 @@ int MostUnits(TARGET_TYPE type) {
     switch (type) {
         case TARGET_TYPE::SCORE: return 60000;
         case TARGET_TYPE::COOKIE: return 45;
-        case TARGET_TYPE::MARSHMALLOW: return 40;
+        case TARGET_TYPE::MARSHMALLOW: return 30;
         case TARGET_TYPE::COLLECTIBLE: return 8;
         case TARGET_TYPE::GINGERBREAD: return 10;
         case TARGET_TYPE::COLUMN_ROW_BREAKER: return 6;
@@ -412,9 +412,11 @@ Slots PlaceScore(Draft& draft, double effort) {
 
 // ---- Choosing what a level is about.
 
-std::vector<Mechanic> ChooseMechanics(Random& random, int level, double pressure, bool alone) {
+std::vector<Mechanic> ChooseMechanics(Random& random, int level, double pressure, bool alone,
+                                      bool plain) {
     using enum Mechanic;
     if (alone) return {RockCandy};
+    if (plain) return {Cookies};
     const WorldStyle& world = WorldOf(level);
     std::vector<Mechanic> allowed;
     std::vector<int> weights;
@@ -432,9 +434,10 @@ std::vector<Mechanic> ChooseMechanics(Random& random, int level, double pressure
         weights.push_back(weight);
     }
     std::vector<Mechanic> chosen;
-    const int world_ = WorldIndex(level);
-    const int extras = std::min(2, int(Chance(random, 35 + 10 * world_)) +
-                                       int(pressure > 0.6 && Chance(random, 20 + 8 * world_)));
+    // Later worlds and harder levels mix more mechanics.
+    const int later = WorldIndex(level);
+    const int extras = std::min(2, int(Chance(random, 35 + 10 * later)) +
+                                       int(pressure > 0.6 && Chance(random, 20 + 8 * later)));
     for (int pick = 0; pick <= extras && !weights.empty(); ++pick) {
         const std::size_t index = ByWeight(random, weights);
         chosen.push_back(allowed[index]);
@@ -538,7 +541,7 @@ std::optional<Design> DesignLevel(const DesignRequest& request) {
     }
 
     std::vector<Mechanic> mechanics =
-        ChooseMechanics(random, request.level, pressure, request.alone);
+        ChooseMechanics(random, request.level, pressure, request.alone, request.plain);
     std::vector<double> shares(mechanics.size(), 1.0 / double(mechanics.size()));
     if (mechanics.size() > 1) {
         shares[0] = mechanics.size() == 2 ? 0.6 : 0.5;
@@ -592,7 +595,11 @@ std::optional<Design> DesignLevel(const DesignRequest& request) {
     }
     if (!NoFixedLine(data) || !FillsAround(outline, draft.barrier)) return std::nullopt;
     data.targetText = TargetText(data);
+    // Until the tuner gives them, the most moves of its world and stars that rise.
     data.moves = world.mostMoves;
+    data.score1Star = 1000;
+    data.score2Star = 2000;
+    data.score3Star = 3000;
     design.data = std::move(data);
     return design;
 }

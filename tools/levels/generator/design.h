@@ -28,6 +28,7 @@ struct DesignRequest {
     int attempt = 0;     ///< another attempt draws other layers and targets
     double effort = 20;  ///< about the moves that the bot should need for the targets
     bool alone = false;  ///< the first level of rock candy: that and nothing else
+    bool plain = false;  ///< cookies of a colour or two, and nothing else
     std::string family;
     Outline outline;
 };

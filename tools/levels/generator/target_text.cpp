@@ -80,6 +80,43 @@ Placed CountPlaced(const LevelData& level) {
     return placed;
 }
 
+/// How a target of a kind is said: its verb, what it counts, and, for the kinds that the board
+/// holds from the start, how many it holds and how it is said when some have layers.
+struct Saying {
+    TARGET_TYPE type;
+    std::string_view verb;
+    Words words;
+    int Placed::*placed = nullptr;
+    Words layered{};
+    int Placed::*deep = nullptr;
+};
+
+constexpr Saying kSayings[] = {
+    {TARGET_TYPE::MARSHMALLOW, "clear", {"marshmallow", "marshmallows"}},
+    {TARGET_TYPE::WAFFLE,
+     "break",
+     {"waffle", "waffles"},
+     &Placed::waffleLayers,
+     {"waffle layer", "waffle layers"},
+     &Placed::deepWaffles},
+    {TARGET_TYPE::COLUMN_ROW_BREAKER, "fire", {"striped cookie", "striped cookies"}},
+    {TARGET_TYPE::BOMB_BREAKER, "fire", {"bomb cookie", "bomb cookies"}},
+    {TARGET_TYPE::X_BREAKER, "fire", {"cross cookie", "cross cookies"}},
+    {TARGET_TYPE::RAINBOW, "fire", {"rainbow cookie", "rainbow cookies"}},
+    {TARGET_TYPE::CAGE, "break", {"cage", "cages"}, &Placed::cages},
+    {TARGET_TYPE::GINGERBREAD, "break", {"gingerbread man", "gingerbread men"}},
+    {TARGET_TYPE::CHOCOLATE,
+     "break",
+     {"chocolate block", "chocolate blocks"},
+     &Placed::chocolateLayers,
+     {"layer of chocolate", "layers of chocolate"},
+     &Placed::deepChocolate},
+    {TARGET_TYPE::ROCK_CANDY,
+     "crack",
+     {"rock candy block", "rock candy blocks"},
+     &Placed::rockCandy},
+};
+
 std::string Phrase(const TargetSlot& target, const Placed& placed) {
     const int amount = target.amount;
     switch (target.type) {
@@ -91,36 +128,17 @@ std::string Phrase(const TargetSlot& target, const Placed& placed) {
             return amount == 1 ? fmt::format("collect a {} cookie", colour)
                                : fmt::format("collect {} {} cookies", amount, colour);
         }
-        case TARGET_TYPE::MARSHMALLOW:
-            return "clear " + Counted(amount, {"marshmallow", "marshmallows"});
-        case TARGET_TYPE::WAFFLE:
-            return "break " + OfPlaced(amount, placed.waffleLayers,
-                                       placed.deepWaffles > 0
-                                           ? Words{"waffle layer", "waffle layers"}
-                                           : Words{"waffle", "waffles"});
         case TARGET_TYPE::COLLECTIBLE:
             return "bring down " + Counted(amount, {CollectibleName(target.color, false),
                                                     CollectibleName(target.color, true)});
-        case TARGET_TYPE::COLUMN_ROW_BREAKER:
-            return "fire " + Counted(amount, {"striped cookie", "striped cookies"});
-        case TARGET_TYPE::BOMB_BREAKER:
-            return "fire " + Counted(amount, {"bomb cookie", "bomb cookies"});
-        case TARGET_TYPE::X_BREAKER:
-            return "fire " + Counted(amount, {"cross cookie", "cross cookies"});
-        case TARGET_TYPE::RAINBOW:
-            return "fire " + Counted(amount, {"rainbow cookie", "rainbow cookies"});
-        case TARGET_TYPE::CAGE: return "break " + OfPlaced(amount, placed.cages, {"cage", "cages"});
-        case TARGET_TYPE::GINGERBREAD:
-            return "break " + Counted(amount, {"gingerbread man", "gingerbread men"});
-        case TARGET_TYPE::CHOCOLATE:
-            return "break " + OfPlaced(amount, placed.chocolateLayers,
-                                       placed.deepChocolate > 0
-                                           ? Words{"layer of chocolate", "layers of chocolate"}
-                                           : Words{"chocolate block", "chocolate blocks"});
-        case TARGET_TYPE::ROCK_CANDY:
-            return "crack " +
-                   OfPlaced(amount, placed.rockCandy, {"rock candy block", "rock candy blocks"});
-        case TARGET_TYPE::NONE: break;
+        default: break;
+    }
+    for (const Saying& saying : kSayings) {
+        if (saying.type != target.type) continue;
+        const Words words = saying.deep && placed.*saying.deep > 0 ? saying.layered : saying.words;
+        const std::string what =
+            saying.placed ? OfPlaced(amount, placed.*saying.placed, words) : Counted(amount, words);
+        return fmt::format("{} {}", saying.verb, what);
     }
     return {};
 }

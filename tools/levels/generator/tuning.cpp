@@ -42,7 +42,9 @@ StarScores StarsFor(std::vector<int> winScores, int floor) {
         const double lowest = winScores.front();
         stars.one = std::max(50, Down(std::max(0.6 * lowest, std::min<double>(floor, lowest))));
         if (floor > 0) stars.one = std::min(stars.one, Down(floor));
-        stars.three = Up(Quantile(winScores, 0.75));
+        // A little above the three quarters mark: the few wins of a level's plays put the mark
+        // too low as often as not, and other seeds then reach it more often than a quarter.
+        stars.three = Up(Quantile(winScores, 0.78));
         stars.two = Down((Quantile(winScores, 0.25) + stars.one) / 2);
     }
     stars.one = std::max(50, stars.one);

@@ -3,8 +3,8 @@
 //
 // The bot's choices and the board's chance do not depend on the moves left, so a play with a
 // seed follows the same course whatever the level's moves, up to the moment they run out. One
-// round of plays with the most moves a level may have therefore tells, for every number of
-// moves at once, which of those plays would have won: those that won within that many moves.
+// round of plays with as many moves as the level may be given therefore tells, for every fewer
+// number of moves at once, which of those plays would have won: those that won within them.
 #pragma once
 
 #include <optional>
