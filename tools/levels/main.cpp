@@ -17,6 +17,7 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
+#include "engine/base/log.h"
 #include "generator/generator.h"
 #include "level_check.h"
 #include "level_design.h"
@@ -73,6 +74,10 @@ constexpr int kLevels = 3000;
 
 int Generate(const fs::path& designs, const fs::path& out, std::uint64_t seed) {
     const std::map<int, LevelData> hand = ReadDesigns(designs);
+    // Only the game's warnings and errors join the progress, not its notes on every play.
+    Log::Redirect([](Log::Level level, std::string_view message) {
+        if (level != Log::Level::Info) std::cerr << message << '\n';
+    });
     LevelPlays plays;
     const std::map<int, LevelData> made = GenerateLevels(
         seed, 1, kLevels, hand, plays, [](std::string_view line) { std::cerr << line << '\n'; });
