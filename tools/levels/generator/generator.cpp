@@ -133,7 +133,8 @@ struct Candidate {
     int aimed = 0;
     Chosen chosen;
     Design design;
-    int moves = 0;  ///< once tuned
+    int moves = 0;                ///< once tuned
+    std::optional<int> estimate;  ///< the moves that the last round found, if it won enough
     bool tuned = false;
     std::string asked;     ///< the targets of the design that the last round played
     bool plain = false;    ///< asks for cookies alone, having not settled otherwise
@@ -244,6 +245,7 @@ void Judge(Candidate& candidate, std::span<const PlayResult> results, std::uint6
            OutlineBook& book, std::map<std::string, int>& keys) {
     if (Broken(results)) {
         ++candidate.attempt;
+        candidate.estimate.reset();
         Redesign(candidate, seed, book, keys);
         return;
     }
@@ -254,11 +256,14 @@ void Judge(Candidate& candidate, std::span<const PlayResult> results, std::uint6
     const double share = std::min(0.92, WinTarget(seed, candidate.level) / 100);
     const std::optional<int> moves = MovesForShare(winMoves, int(results.size()), share);
     const auto [fewest, most] = MovesWindow(candidate.level, round);
+    candidate.estimate = moves;
     if (moves && *moves >= fewest && *moves <= most) {
         candidate.moves = *moves;
         candidate.tuned = true;
         return;
     }
+    // After the last round the level keeps the design that was played.
+    if (round == kRounds - 1) return;
     // A design that asks as little as it can and still loses, or that stays too easy however
     // much it asks, needs other mechanics: a fresh attempt, from the usual effort. Near the end
     // of the rounds, a level that has not settled asks for cookies alone, which tune finely.
@@ -318,10 +323,12 @@ Round NextRound(std::map<int, Candidate>& candidates, std::uint64_t seed, int ro
                                   PlaySeed(seed, kTuningSeeds, candidate->level, index),
                                   Player::Bot});
     }
-    // Once the rounds are over, a level that never settled is taken with the most moves.
+    // Once the rounds are over, a level that never settled is taken with the moves that its last
+    // round found (too few, or too many for its world), or the most when it won too seldom.
     for (Candidate* candidate : next.checking) {
         LevelData& level = candidate->design.data;
-        SetMoves(level, candidate->tuned ? candidate->moves : kMostMoves);
+        SetMoves(level,
+                 candidate->tuned ? candidate->moves : candidate->estimate.value_or(kMostMoves));
         const auto file = std::make_shared<const std::string>(WriteLevelFile(level));
         const int number = candidate->level;
         for (int index = 0; index < kCheckPlays; ++index)
