@@ -7,6 +7,7 @@
 //
 // Run it from the project's root.
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -16,9 +17,12 @@
 #include <fmt/core.h>
 #include <CLI/CLI.hpp>
 
+#include "engine/base/log.h"
+#include "generator/generator.h"
 #include "level_check.h"
 #include "level_design.h"
 #include "level_file.h"
+#include "level_plays.h"
 
 namespace {
 
@@ -62,13 +66,29 @@ std::map<int, LevelData> ReadDesigns(const fs::path& folder) {
     return designs;
 }
 
-int Generate(const fs::path& designs, const fs::path& out) {
+/// The seed of the generated levels, unless `--seed` says otherwise.
+constexpr std::uint64_t kDefaultSeed = 20240605;
+
+/// The game's levels: the hand-made ones, and the generator's for the rest.
+constexpr int kLevels = 3000;
+
+int Generate(const fs::path& designs, const fs::path& out, std::uint64_t seed) {
     const std::map<int, LevelData> hand = ReadDesigns(designs);
+    // Only the game's warnings and errors join the progress, not its notes on every play.
+    Log::Redirect([](Log::Level level, std::string_view message) {
+        if (level != Log::Level::Info) std::cerr << message << '\n';
+    });
+    LevelPlays plays;
+    const std::map<int, LevelData> made = GenerateLevels(
+        seed, 1, kLevels, hand, plays, [](std::string_view line) { std::cerr << line << '\n'; });
     fs::create_directories(out);
-    for (const auto& [number, level] : hand) {
-        WriteText(out / fmt::format("{}.json", number), WriteLevelFile(level));
+    for (const std::map<int, LevelData>* levels : {&hand, &made}) {
+        for (const auto& [number, level] : *levels) {
+            WriteText(out / fmt::format("{}.json", number), WriteLevelFile(level));
+        }
     }
-    std::cerr << fmt::format("{} hand-made levels written to {}\n", hand.size(), out.string());
+    std::cerr << fmt::format("{} hand-made and {} generated levels written to {}\n", hand.size(),
+                             made.size(), out.string());
     return 0;
 }
 
@@ -83,6 +103,8 @@ int main(int argc, char** argv) {
     std::string out = "resources/Levels";
     generate->add_option("--designs", designs, "the hand-made designs")->capture_default_str();
     generate->add_option("--out", out, "where the level files go")->capture_default_str();
+    std::uint64_t seed = kDefaultSeed;
+    generate->add_option("--seed", seed, "the seed of the generated levels")->capture_default_str();
 
     CLI::App* check = app.add_subcommand("check", "checks the level files and plays them");
     CheckOptions checking;
@@ -111,7 +133,7 @@ int main(int argc, char** argv) {
 
     CLI11_PARSE(app, argc, argv);
     try {
-        if (*generate) return Generate(designs, out);
+        if (*generate) return Generate(designs, out, seed);
         if (*check) {
             char dash = 0;
             std::istringstream(range) >> checking.first >> dash >> checking.last;
