@@ -1,7 +1,8 @@
 // levels: makes the game's level files, and checks them by playing them.
 //
 //     levels generate            writes resources/Levels/N.json from the hand-made designs in
-//                                tools/levels/hand/ and the generated levels
+//                                tools/levels/hand/ and the generated levels (25 minutes)
+//     levels generate --hand     writes only the hand-made ones
 //     levels check               holds the level files to the rules and plays them (see
 //                                level_check.h)
 //
@@ -72,8 +73,17 @@ constexpr std::uint64_t kDefaultSeed = 20240605;
 /// The game's levels: the hand-made ones, and the generator's for the rest.
 constexpr int kLevels = 3000;
 
-int Generate(const fs::path& designs, const fs::path& out, std::uint64_t seed) {
+int Generate(const fs::path& designs, const fs::path& out, std::uint64_t seed, bool handOnly) {
     const std::map<int, LevelData> hand = ReadDesigns(designs);
+    if (handOnly) {
+        // A designer's quick turn: the generated levels stay as they are.
+        fs::create_directories(out);
+        for (const auto& [number, level] : hand) {
+            WriteText(out / fmt::format("{}.json", number), WriteLevelFile(level));
+        }
+        std::cerr << fmt::format("{} hand-made levels written to {}\n", hand.size(), out.string());
+        return 0;
+    }
     // Only the game's warnings and errors join the progress, not its notes on every play.
     Log::Redirect([](Log::Level level, std::string_view message) {
         if (level != Log::Level::Info) std::cerr << message << '\n';
@@ -105,6 +115,8 @@ int main(int argc, char** argv) {
     generate->add_option("--out", out, "where the level files go")->capture_default_str();
     std::uint64_t seed = kDefaultSeed;
     generate->add_option("--seed", seed, "the seed of the generated levels")->capture_default_str();
+    bool handOnly = false;
+    generate->add_flag("--hand", handOnly, "writes only the hand-made levels, in a moment");
 
     CLI::App* check = app.add_subcommand("check", "checks the level files and plays them");
     CheckOptions checking;
@@ -133,7 +145,7 @@ int main(int argc, char** argv) {
 
     CLI11_PARSE(app, argc, argv);
     try {
-        if (*generate) return Generate(designs, out, seed);
+        if (*generate) return Generate(designs, out, seed, handOnly);
         if (*check) {
             char dash = 0;
             std::istringstream(range) >> checking.first >> dash >> checking.last;
