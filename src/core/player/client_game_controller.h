@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "core/player/player_basic_infor.h"
 #include "core/player/player_user_infor.h"
 #include "engine/base/signal.h"
@@ -62,6 +64,41 @@ public:
 
     /// Without an account server's reply: every level unplayed, and the built-in avatar.
     void SetPlayerInfor_Me_FromJson();
+
+    // ---- The account server's replies (account_replies.cpp). Each reads the whole reply
+    // before it changes anything, and a reply that is not what it should be changes nothing.
+    // Nothing here saves, unless it says so.
+
+    /// The player's own account, from a create reply. False, and nothing changed, when the
+    /// reply holds no account (no positive "index_id").
+    bool SetPlayerInfor_Me_FromJson(const nlohmann::json& pData);
+
+    /// Friends, requests, recommendations, today's tops and the player's places; then saves.
+    void SetPlayerInfor_All_FromJson(const nlohmann::json& pData);
+
+    void ProgressData_Top10Week_FromJson(const nlohmann::json& pData);
+    void ProgressData_Top10AllTime_FromJson(const nlohmann::json& pData);
+    void SetPlayerInfor_FriendsList_FromJson(const nlohmann::json& pData);
+    void AddAFriendToList(const nlohmann::json& pData);
+
+    /// The reply of a sent friend request: the recommendations and the waiting requests anew.
+    void SetPlayerInfor_RecommendAndWait_FromJson(const nlohmann::json& pData);
+
+    /// The other account's progress, for the choice. False, and nothing changed, without one.
+    bool SetPlayerInfor_ServerDataUser_FromJson(const nlohmann::json& pData);
+
+    /// The record as JSON text under "JsonPlayerInforMe".
+    void SavePlayerInfor2Client_DataMe();
+
+    /// The levels whose best score the server has not confirmed, as the server reads them;
+    /// nothing when there are none.
+    std::optional<std::string> GET_pMeJsonLevelsNotSynch() const;
+
+    /// Marks the levels of a text such as "3,7" as known to the server, and saves.
+    void SET_pMeLevelSynchedFromString(std::string_view strValue);
+
+    /// The cloud's progress replaces the device's, which is saved. The name, avatar and ids stay.
+    void UserChooseUseCloud();
 
     // ---- The player's picture.
 
