@@ -4,6 +4,9 @@
 #include "board/effects/board_effects.h"
 #include "board/piece_templates.h"
 #include "core/settings/configure.h"
+#include "online/conflict/conflict_controller.h"
+#include "online/leaderboard/leaderboard_level.h"
+#include "online/profile/my_infor.h"
 #include "screens/flow/developer_panel.h"
 #include "screens/flow/loading_cookie.h"
 #include "screens/flow/loading_tips.h"
@@ -13,6 +16,7 @@
 #include "screens/home/small_scenes.h"
 #include "screens/level_start/level_start.h"
 #include "screens/map/map_contents.h"
+#include "screens/map/map_popups.h"
 #include "screens/play/play_scene.h"
 #include "screens/rewards/daily_rewards.h"
 #include "screens/rewards/daily_rewards_popup.h"
@@ -69,6 +73,8 @@ Catalog GameContents() {
     AddTipTemplates(catalog);
     AddLoadingImageTemplate(catalog);
     AddHomeTemplates(catalog);
+    AddConflictTemplate(catalog);
+    AddLeaderboardTemplates(catalog);
     AddNoticeTemplate(catalog);
     AddWheelTemplates(catalog);
     AddLevelStartTemplates(catalog);
@@ -76,6 +82,8 @@ Catalog GameContents() {
     AddRewardShowTemplates(catalog);
     AddShopTemplates(catalog);
     AddMapTemplates(catalog);
+    catalog.templates[MapPopups::kMyInfor] = BuildMyInforPopup;
+    catalog.templates[MapPopups::kChangeAvatar] = BuildChangeAvatarPopup;
     AddTutorialTemplates(catalog);
     return catalog;
 }

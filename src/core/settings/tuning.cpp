@@ -12,8 +12,9 @@ namespace sugarvane {
 // clang-format off
 Tuning::Tuning(const Settings& settings)
     : READ(strAppVersion_AND), READ(strAppVersion_IOS), READ(strPackageID_AND),
-      READ(strPackageID_IOS), READ(strAppName), READ(strKeyNumber), READ(swapTime),
-      READ(destroyTime), READ(dropTime), READ(changingTime), READ(hintDelay), READ(scoreItem),
+      READ(strPackageID_IOS), READ(strAppName), READ(supportEmail), READ(strKeyNumber),
+      READ(swapTime), READ(destroyTime), READ(dropTime), READ(changingTime), READ(hintDelay),
+      READ(scoreItem),
       READ(finishedScoreItem), READ(bonus1Star), READ(bonus2Star), READ(bonus3Star),
       READ(package1Amount), READ(package2Amount), READ(beginFiveMovesLevel),
       READ(beginRainbowLevel), READ(beginBombBreakerLevel), READ(beginFiveMovesCost1),

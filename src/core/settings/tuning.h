@@ -21,6 +21,9 @@ struct Tuning {
     std::string strPackageID_IOS;
     std::string strAppName;
 
+    /// Where the players' feedback mails go.
+    std::string supportEmail;
+
     /// The key of the save files' cipher. With another key the game finds none of them.
     std::string strKeyNumber;
 

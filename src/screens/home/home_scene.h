@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "online/conflict/conflict_controller.h"
 
 namespace sugarvane {
 
@@ -63,6 +64,5 @@ void BuildHomeScene(Object& scene);
 void AddHomeTemplates(Catalog& catalog);
 
 inline constexpr const char* kNotificationPopup = "Prefabs/HomeScene/ShowNotificationPopup";
-inline constexpr const char* kConflictPopup = "Prefabs/HomeScene/ConflictPopup";
 
 }  // namespace sugarvane

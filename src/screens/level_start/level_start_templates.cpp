@@ -15,6 +15,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/text.h"
+#include "online/leaderboard/leaderboard_level.h"
 #include "screens/flow/transition.h"
 #include "screens/level_start/booster_kinds.h"
 #include "screens/level_start/booster_popup.h"
@@ -67,7 +68,7 @@ Button& AddSlotButton(Object& row, std::string name) {
 // ---- The level-start popup.
 
 void AddStars(Object& panel, UILevelPopup& script) {
-    const std::array<Vec2, 3> places{{{-136, 292}, {0, 320}, {136, 292}}};
+    const std::array<Vec2, 3> places{{{-136, 300}, {0, 328}, {136, 300}}};
     const std::array<float, 3> sizes{104, 132, 104};
     const std::array<Handle<Image>*, 3> stars{&script.star1, &script.star2, &script.star3};
     for (std::size_t index = 0; index < 3; ++index) {
@@ -80,7 +81,7 @@ void AddStars(Object& panel, UILevelPopup& script) {
 }
 
 void AddTargets(Object& panel) {
-    Object& row = Kit::AddInset(panel, "Targets", {0, 140}, {540, 164});
+    Object& row = Kit::AddInset(panel, "Targets", {0, 150}, {540, 164});
     row.Add<LineLayout>(LineLayout::Axis::Row, 16.f);
     TarGetBeginLevel& targets = row.Add<TarGetBeginLevel>();
     for (int number = 1; number <= 4; ++number) {
@@ -147,23 +148,26 @@ void AddGiftSlot(Object& row, UILevelPopup& script) {
 void BuildLevelPopup(Object& top) {
     Popup& popup = Kit::MakePopup(top);
     UILevelPopup& script = top.Add<UILevelPopup>();
-    Object& panel = Kit::AddPanel(top, "Panel", {0, 10}, {640, 980});
+    Object& panel = Kit::AddPanel(top, "Panel", {0, 0}, {640, 1040});
     script.levelText = Kit::AddRibbon(panel, "Title", "Level");
     Kit::AddCloseButton(panel).onClick.Connect(popup, &Popup::Close);
 
     AddStars(panel, script);
     AddTargets(panel);
     script.targetText =
-        Kit::AddLabel(panel, "TargetText", {0, 4}, {540, 64}, "", Kit::Paragraph(30));
+        Kit::AddLabel(panel, "TargetText", {0, 22}, {540, 64}, "", Kit::Paragraph(30));
 
-    Kit::AddLabel(panel, "Caption", {0, -62}, {540, 40}, "Boosters", Kit::Plain(30, Kit::kCaramel));
-    Object& row = Kit::AddInset(panel, "Boosters", {0, -180}, {560, 170});
+    Kit::AddLabel(panel, "Caption", {0, -40}, {540, 40}, "Boosters", Kit::Plain(30, Kit::kCaramel));
+    Object& row = Kit::AddInset(panel, "Boosters", {0, -152}, {560, 170});
     row.Add<LineLayout>(LineLayout::Axis::Row, 14.f);
     for (int number = 1; number <= 3; ++number) AddBeginSlot(row, script, number);
     AddGiftSlot(row, script);
 
+    // The friends' scores on this level, between the boosters and the way in.
+    AddLevelLeaderboard(panel, {0, -322}, {560, 136});
+
     Button& play =
-        Kit::AddButton(panel, "BtnPlay", {0, -380}, "Play", Kit::Flavour::Green, {340, 124});
+        Kit::AddButton(panel, "BtnPlay", {0, -470}, "Play", Kit::Flavour::Green, {340, 124});
     SceneTransition& transition = play.object().Add<SceneTransition>();
     transition.scene = Configure::kPlayScene;
     transition.color = kFadeColor;

@@ -24,6 +24,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
+#include "online/profile/profile_button.h"
 #include "screens/flow/transition.h"
 #include "screens/map/map_camera.h"
 #include "screens/map/map_contents.h"
@@ -315,6 +316,11 @@ void AddTopBar(Object& canvas, MapScene& map) {
                            .loops = true});
     map.foundTarget = found.object();
     found.object().SetActive(false);
+
+    // The player's own picture, in the corner across from the button that finds the level.
+    Button& profile = AddProfileButton(canvas, "BtnMyInfor", {}, 120);
+    profile.object().At(Spot::kBottomLeft, {78, 96});
+    profile.onClick.Connect(map, &MapScene::OnClickBtn_MyInfor);
 
     Object& mask = canvas.AddChild("MaskDisableTouch").Stretched();
     mask.Add<Image>().color = kWhite.Faded(0);

@@ -10,6 +10,7 @@
 #include "engine/base/signal.h"
 #include "engine/ports/picture.h"
 #include "engine/scene/component.h"
+#include "online/profile/avatar_picker_host.h"
 
 namespace sugarvane {
 
@@ -27,7 +28,7 @@ class UILevel;
 /// a win, a replay or a skip) it opens that level before the player's eyes and then its start
 /// popup, unless a rating prompt comes first; and once a run it offers the daily reward when a
 /// day has passed since the last.
-class MapScene final : public Component {
+class MapScene final : public Component, public AvatarPickerHost {
 public:
     static inline thread_local Handle<MapScene> Instance;
 
@@ -98,7 +99,7 @@ public:
     void UpdateCoinAmountLabel();
 
     void ShowLevelPopupFromLevelUI();
-    void ShowChangeAvataPopup();
+    void ShowChangeAvataPopup() override;
 
     // ---- Scrolling. Positions are on the map's content, from the middle of its bottom edge.
 

@@ -1,5 +1,5 @@
-// The templates that a world map opens: its settings and lives popups, the players' markers,
-// the glow of the newest level and the burst that opens a level.
+// The templates that a world map opens: its settings popup with the feedback mail, its lives
+// popup, the players' markers, the glow of the newest level and the burst that opens a level.
 
 #include "core/kit.h"
 #include "core/popups/popup_kit.h"
@@ -13,6 +13,7 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "online/feedback/feedback_layout.h"
 #include "screens/map/avatar_character.h"
 #include "screens/map/level_active_action.h"
 #include "screens/map/life.h"
@@ -48,14 +49,15 @@ Object& AddPopupPanel(Object& top, std::string title, Vec2 size) {
 }
 
 void BuildSettingMapPopup(Object& top) {
-    Object& panel = AddPopupPanel(top, "Settings", {560, 500});
+    Object& panel = AddPopupPanel(top, "Settings", {560, 640});
     UISettingMap& settings = top.Add<UISettingMap>();
 
-    SoundButton::AddTo(panel, "BtnSound", {-100, 50});
-    MusicButton::AddTo(panel, "BtnMusic", {100, 50});
-    Kit::AddLabel(panel, "SoundCaption", {-100, -40}, {180, 40}, "Sound", Kit::Plain(32));
-    Kit::AddLabel(panel, "MusicCaption", {100, -40}, {180, 40}, "Music", Kit::Plain(32));
-    Object& well = Kit::AddInset(panel, "VersionWell", {0, -150}, {400, 64});
+    SoundButton::AddTo(panel, "BtnSound", {-100, 120});
+    MusicButton::AddTo(panel, "BtnMusic", {100, 120});
+    Kit::AddLabel(panel, "SoundCaption", {-100, 30}, {180, 40}, "Sound", Kit::Plain(32));
+    Kit::AddLabel(panel, "MusicCaption", {100, 30}, {180, 40}, "Music", Kit::Plain(32));
+    AddFeedback(panel, {0, -90});
+    Object& well = Kit::AddInset(panel, "VersionWell", {0, -220}, {400, 64});
     settings.txVersion =
         Kit::AddLabel(well, "Version", {0, 2}, {360, 40}, "", Kit::Plain(28, Kit::kCaramel));
 }

@@ -20,6 +20,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout.h"
 #include "engine/widgets/text.h"
+#include "online/leaderboard/leaderboard_level.h"
 #include "screens/flow/transition.h"
 #include "screens/play/play_scene.h"
 #include "screens/play/result_popups.h"
@@ -113,7 +114,7 @@ void AddStarStates(Animator& animator, const StarActionController& names) {
 
 /// Three hollows, the middle one higher and larger, where the earned stars land.
 void AddStars(Object& panel, UIWinPopup& popup) {
-    Object& row = panel.AddChild("Stars").At({0, 150}).Sized({540, 210});
+    Object& row = panel.AddChild("Stars").At({0, 230}).Sized({540, 210});
     constexpr std::array<Vec2, 3> kPlaces{{{-168, -16}, {0, 14}, {168, -16}}};
     constexpr std::array<float, 3> kSizes{136, 176, 136};
     constexpr std::array<float, 3> kTilts{12, 0, -12};
@@ -140,7 +141,7 @@ void AddStars(Object& panel, UIWinPopup& popup) {
 
 /// The score as it counts, the crown of a new record, and the best score before this play.
 void AddScores(Object& panel, UIWinPopup& popup) {
-    Object& score = panel.AddChild("Score").At({0, 12}).Sized({520, 130});
+    Object& score = panel.AddChild("Score").At({0, 92}).Sized({520, 130});
     // A new record glows behind the score.
     Image& glow = Kit::AddFittedPicture(score, "NewRecord", {0, -20}, {420, 230}, "effects/rays");
     glow.keepAspect = false;
@@ -152,7 +153,7 @@ void AddScores(Object& panel, UIWinPopup& popup) {
     popup.objGroupCurScore = score;
     popup.objImgNewRecord = glow.object();
 
-    Object& best = panel.AddChild("Best").At({0, -100}).Sized({420, 50});
+    Object& best = panel.AddChild("Best").At({0, -20}).Sized({420, 50});
     // "Best" ends just left of the middle, and the score starts just right of it.
     Kit::AddLabel(best, "Caption", {-81, 0}, {150, 44}, "Best",
                   Kit::Aligned(Kit::Plain(32, Kit::kCaramel), Align::Right));
@@ -161,7 +162,7 @@ void AddScores(Object& panel, UIWinPopup& popup) {
     popup.objGroupBestScore = best;
 
     // Where the best score stood, a gold ribbon springs up.
-    Object& banner = panel.AddChild("NewRecordBanner").At({0, -102}).Sized({340, 96});
+    Object& banner = panel.AddChild("NewRecordBanner").At({0, -22}).Sized({340, 96});
     Image& ribbon = banner.Add<Image>(Art(banner, "results/record_banner"));
     ribbon.border = {110, 0};
     ribbon.blocksPointer = false;
@@ -179,7 +180,7 @@ void AddScores(Object& panel, UIWinPopup& popup) {
 
 /// The three-star bonus: its coins fly from here to the coin bar.
 void AddBonus(Object& panel, UIWinPopup& popup) {
-    Object& bonus = panel.AddChild("Bonus").At({0, -192}).Sized({240, 66});
+    Object& bonus = panel.AddChild("Bonus").At({0, -112}).Sized({240, 66});
     Kit::AddFittedPicture(bonus, "Coin", {-38, 0}, Vec2{62}, "icons/coin");
     popup.bonusText = Kit::AddLabel(bonus, "Amount", {62, 2}, {110, 54}, "0",
                                     Kit::Aligned(Kit::Plain(44, Kit::kCaramel), Align::Left));
@@ -208,13 +209,14 @@ void BuildWinPopup(Object& top) {
     auto& popup = top.Add<UIWinPopup>();
     popup.toMap = AddWayToMap(top);
     AddFireworks(top, popup);
-    Object& panel = Kit::AddPanel(top, "Panel", {0, 30}, {600, 660});
+    Object& panel = Kit::AddPanel(top, "Panel", {0, 20}, {600, 820});
     popup.levelText = Kit::AddRibbon(panel, "Title", LevelTitle());
     AddStars(panel, popup);
     AddScores(panel, popup);
     AddBonus(panel, popup);
+    AddLevelLeaderboard(panel, {0, -250}, {520, 136});
     Button& next =
-        Kit::AddButton(panel, "BtnNext", {0, -330}, "Next", Kit::Flavour::Green, {320, 120});
+        Kit::AddButton(panel, "BtnNext", {0, -410}, "Next", Kit::Flavour::Green, {320, 120});
     popup.buttonText = CaptionOf(next);
     next.onClick.Connect(popup, &UIWinPopup::MapAutoPopup);
     next.onClick.Connect(popup, &UIWinPopup::OnClickBtn_Next);
