@@ -263,5 +263,46 @@ TEST_F(AccountTest, TheRequestLogNumbersItsEntries) {
               "--->1. CreateUser --->2. GetUserInforFromServer --->3. GetUserInforFromServer-OK ");
 }
 
+TEST_F(AccountTest, TheRecordsJsonCopyAndTheFirstVersionsSaveBothWays) {
+    Start(/*online=*/false);
+    me().strName = R"(Ann "the" Baker)";
+    GameData::instance->SaveLevelStatistics(2, 640, 2);
+    model().SavePlayerInfor2Client_DataMe();
+    const std::string copy = world().preferences().GetString(Configure::KEY_JSON_PLAYERINFOR_ME);
+    EXPECT_THAT(copy.substr(0, 160),
+                testing::StartsWith(R"({"index_id":"0", "id_fb":"1111111111", )"
+                                    R"("name":"Ann \"the\" Baker", "level":"1", "star":"2", )"
+                                    R"("coin":"0", "index_icon":"12", "level_score":"0,640,0,)"));
+    EXPECT_TRUE(copy.ends_with(",0\"}"));
+
+    // Without the first version's mark there is nothing to take over.
+    EXPECT_FALSE(client().CheckAndConvertOldJsonDataToXmlData());
+    Preferences& preferences = world().preferences();
+    preferences.SetString(Configure::KEY_OPEN_APP_FIRST_TIME, "1");
+    preferences.SetString(
+        Configure::KEY_JSON_PLAYERINFOR_ME,
+        R"({"index_id":"17","id_fb":"424242","name":"Old","level":"3","star":"7",)"
+        R"("coin":"55","index_icon":"4","level_score":"900,x,300"})");
+    preferences.SetString(
+        "GAME_DATA_SAVE",
+        R"({"row_breaker":"2","begin_bomb_breaker":5,"level_statistics":[)"
+        R"({"level_number":1,"level_star":3},{"level_number":3,"level_star":1}]})");
+    EXPECT_TRUE(client().CheckAndConvertOldJsonDataToXmlData());
+    EXPECT_EQ(me().iIndex_Id, 17);
+    EXPECT_TRUE(me().bIsCreateOnServer);
+    EXPECT_EQ(me().strId_Fb(), "424242");
+    EXPECT_EQ(me().iCoin, 55);
+    EXPECT_EQ(me().get_stringBoosterCurrentValue(), "0v2v0v0v0v0v0v5");
+    EXPECT_THAT(std::vector<int>(me().arrLevelScore.begin(), me().arrLevelScore.begin() + 4),
+                testing::ElementsAre(900, 0, 300, 0));
+    EXPECT_EQ(me().arrStar[0], 3);
+    EXPECT_EQ(me().arrBonusMark[0], 1);
+    EXPECT_FALSE(preferences.HasKey(Configure::KEY_JSON_PLAYERINFOR_ME));
+    EXPECT_FALSE(preferences.HasKey("GAME_DATA_SAVE"));
+    // It was saved.
+    Start(/*online=*/false);
+    EXPECT_EQ(me().iIndex_Id, 17);
+}
+
 }  // namespace
 }  // namespace sugarvane

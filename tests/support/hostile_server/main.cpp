@@ -27,13 +27,12 @@ const std::map<std::string, std::string> kBodies{
      R"("ListUserRecommend":[1,"a",null,[],{"index_id":"x","level_score":"none"}],)"
      R"("ListUserWaitForAcceptFriends":{"index_id":1},"ListUserTopLevel":7,"UserLevelRank":"NaN",)"
      R"("InforUserChange":[1,2],"result":{"OK":1}})"},
-    {"huge",
-     R"({"index_id":99999999999999999999,"level":1e308,"star":-2147483648,"coin":1e30,)"
-     R"("json_levels":[{"Level":"2147483647","Score":"1"},{"Level":"-1","Score":"1"}],)"
-     R"("level_synch_result":"99999999999,-1,2147483647","code":5011.29999,)"
-     R"("ListUserFriends":[{"index_id":1,"level":2147483647,"index_icon":-7,)"
-     R"("level_score":[{"level":2147483647,"score":2147483647},{"level":-1,"score":1}]}],)"
-     R"("InforUserChange":{"level":2147483647,"star":-5,"index_icon":4000000000}})"},
+    {"huge", R"({"index_id":99999999999999999999,"level":1e308,"star":-2147483648,"coin":1e30,)"
+             R"("json_levels":[{"Level":"2147483647","Score":"1"},{"Level":"-1","Score":"1"}],)"
+             R"("level_synch_result":"99999999999,-1,2147483647","code":5011.29999,)"
+             R"("ListUserFriends":[{"index_id":1,"level":2147483647,"index_icon":-7,)"
+             R"("level_score":[{"level":2147483647,"score":2147483647},{"level":-1,"score":1}]}],)"
+             R"("InforUserChange":{"level":2147483647,"star":-5,"index_icon":4000000000}})"},
     {"garbage", "<html><body>Sign in to continue</body></html>\x01\xff{"},
 };
 
