@@ -1,5 +1,6 @@
 #include "forms.h"
 
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -41,6 +42,39 @@ std::optional<std::int64_t> LevelNumber(const json& entry, const char* key, std:
 }
 
 }  // namespace
+
+Form::Fields Form::Parse(std::string_view body) {
+    const auto decode = [](std::string_view text) {
+        std::string decoded;
+        for (std::size_t at = 0; at < text.size(); ++at) {
+            unsigned int byte = 0;
+            if (text[at] == '+') {
+                decoded += ' ';
+            } else if (text[at] == '%' && at + 2 < text.size() &&
+                       std::from_chars(text.data() + at + 1, text.data() + at + 3, byte, 16).ptr ==
+                           text.data() + at + 3) {
+                decoded += char(byte);
+                at += 2;
+            } else {
+                decoded += text[at];
+            }
+        }
+        return decoded;
+    };
+    Fields fields;
+    for (std::size_t start = 0; start < body.size();) {
+        std::size_t stop = body.find('&', start);
+        if (stop == std::string_view::npos) stop = body.size();
+        const std::string_view field = body.substr(start, stop - start);
+        const std::size_t equals = std::min(field.find('='), field.size());
+        if (!field.empty()) {
+            fields.emplace(decode(field.substr(0, equals)),
+                           decode(field.substr(std::min(equals + 1, field.size()))));
+        }
+        start = stop + 1;
+    }
+    return fields;
+}
 
 const std::string& Form::Raw(std::string_view name) const {
     const auto found = fields_.find(std::string(name));

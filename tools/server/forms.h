@@ -79,6 +79,9 @@ public:
     /// Ids joined by ",", at most 100; an empty field holds none.
     std::vector<std::int64_t> Ids(std::string_view name) const;
 
+    /// The fields of a form url-encoded body, where "+" is a blank and "%XX" a byte.
+    static Fields Parse(std::string_view body);
+
 private:
     const std::string& Raw(std::string_view name) const;
 

@@ -55,17 +55,31 @@ Server::Server(ServerSetup setup)
             std::fwrite(whole.data(), 1, whole.size(), stderr);
         };
     }
+    // A form is read here rather than by httplib, which refuses one over 8 kB, and a backlog of
+    // levels is larger.
     for (const Endpoint& endpoint : AccountEndpoints()) {
-        http_->Post(
-            Route("/Lanternfold/", endpoint.file),
-            [this, &endpoint](const httplib::Request& request, httplib::Response& response) {
-                Answer(endpoint, true, request, response);
-            });
+        http_->Post(Route("/Lanternfold/", endpoint.file),
+                    [this, &endpoint](const httplib::Request&, httplib::Response& response,
+                                      const httplib::ContentReader& reader) {
+                        std::string body;
+                        const bool read = reader([&body](const char* data, std::size_t length) {
+                            if (body.size() + length > kBodyLimit) return false;
+                            body.append(data, length);
+                            return true;
+                        });
+                        if (!read) {
+                            if (response.status != 400) response.status = 413;
+                            response.set_header("Connection", "close");
+                            response.set_content(Complaint(response.status).data(), "text/plain");
+                            return;
+                        }
+                        Answer(endpoint, true, Form::Parse(body), response);
+                    });
     }
     for (const Endpoint& endpoint : ScoreEndpoints()) {
         http_->Get(Route("/sugarvane/score/", endpoint.file),
                    [this, &endpoint](const httplib::Request& request, httplib::Response& response) {
-                       Answer(endpoint, false, request, response);
+                       Answer(endpoint, false, request.params, response);
                    });
     }
     http_->set_error_handler([](const httplib::Request&, httplib::Response& response) {
@@ -106,9 +120,9 @@ std::int64_t Server::Now() const {
         .count();
 }
 
-void Server::Answer(const Endpoint& endpoint, bool needsKeycode, const httplib::Request& request,
+void Server::Answer(const Endpoint& endpoint, bool needsKeycode, const Form::Fields& fields,
                     httplib::Response& response) {
-    const Form form(request.params);
+    const Form form(fields);
     try {
         if (needsKeycode &&
             (!form.Has("keycode") || form.Text("keycode") != setup_.settings.keycode)) {

@@ -57,7 +57,7 @@ public:
     void Stop();
 
 private:
-    void Answer(const Endpoint& endpoint, bool needsKeycode, const httplib::Request& request,
+    void Answer(const Endpoint& endpoint, bool needsKeycode, const Form::Fields& fields,
                 httplib::Response& response);
     std::int64_t Now() const;
 
