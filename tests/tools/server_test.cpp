@@ -428,6 +428,14 @@ TEST_F(ServerTest, ABadRequestIsRefusedAndChangesNothing) {
     const auto synch = [](std::string levels) {
         return Keyed({{"index_id", "1"}, {"json_levels", levels}});
     };
+    // Bob's choice, for Ann's Facebook id.
+    const auto choose = [](const char* cloud, const char* choice) {
+        return Keyed({{"local_index_id", "2"},
+                      {"cloud_index_id", cloud},
+                      {"id_fb", "fb-ann"},
+                      {"name", "Bob"},
+                      {"user_choose", choice}});
+    };
     std::string manyLevels = "[";
     for (int i = 0; i < 3001; ++i) manyLevels += R"({"Level":"1","Score":"1"},)";
     manyLevels.back() = ']';
@@ -494,19 +502,8 @@ TEST_F(ServerTest, ABadRequestIsRefusedAndChangesNothing) {
         {"an unknown friend to accept", "SendAcceptFriendFromID.php",
          Keyed({{"index_id", "1"}, {"friend_index_id", "99"}}), 404},
         {"a cloud that does not hold the id", "UserChooseDataToUpdateFb.php",
-         Keyed({{"local_index_id", "2"},
-                {"cloud_index_id", "2"},
-                {"id_fb", "fb-ann"},
-                {"name", "Bob"},
-                {"user_choose", "keep_local"}}),
-         409},
-        {"an unknown choice", "UserChooseDataToUpdateFb.php",
-         Keyed({{"local_index_id", "2"},
-                {"cloud_index_id", "1"},
-                {"id_fb", "fb-ann"},
-                {"name", "Bob"},
-                {"user_choose", "both"}}),
-         400},
+         choose("2", "keep_local"), 409},
+        {"an unknown choice", "UserChooseDataToUpdateFb.php", choose("1", "both"), 400},
         {"a body over 1 MB", "CreateUser.php",
          Keyed({{"imei_id", "device-new"}, {"name", std::string(1 << 20, 'a')}}), 413},
         {"an unknown endpoint", "DeleteUser.php", Keyed({{"index_id", "1"}}), 404},

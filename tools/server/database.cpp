@@ -58,10 +58,6 @@ constexpr const char* kColumns =
     "index_id, imei_id, id_fb, name, level_active, star, coin, index_icon, booster_value, "
     "created, active";
 
-std::string SelectAccounts(std::string_view rest) {
-    return fmt::format("SELECT {} FROM accounts {}", kColumns, rest);
-}
-
 const char* Column(Measure measure) {
     switch (measure) {
         case Measure::Level: return "level_active";
@@ -105,7 +101,10 @@ void Database::Transaction::Commit() {
     done_ = true;
 }
 
-std::vector<Account> Database::Accounts(Statement& query) {
+template <typename... Values>
+std::vector<Account> Database::Select(std::string_view rest, const Values&... values) {
+    Statement query(connection_, fmt::format("SELECT {} FROM accounts {}", kColumns, rest));
+    query.Bind(values...);
     std::vector<Account> accounts;
     while (query.Step()) {
         accounts.push_back({query.Integer(0), query.Text(1), query.Text(2), query.Text(3),
@@ -125,36 +124,28 @@ std::optional<Account> First(std::vector<Account> accounts) {
 }  // namespace
 
 std::optional<Account> Database::Find(std::int64_t indexId) {
-    Statement query(connection_, SelectAccounts("WHERE index_id = ?"));
-    return First(Accounts(query.Bind(indexId)));
+    return First(Select("WHERE index_id = ?", indexId));
 }
 
 std::optional<Account> Database::FindByDevice(const std::string& imeiId) {
-    Statement query(connection_, SelectAccounts("WHERE imei_id = ?"));
-    return First(Accounts(query.Bind(imeiId)));
+    return First(Select("WHERE imei_id = ?", imeiId));
 }
 
 std::optional<Account> Database::FindByFacebook(const std::string& idFb) {
     if (idFb == kNoFacebook) return {};
-    Statement query(connection_, SelectAccounts("WHERE id_fb = ?"));
-    return First(Accounts(query.Bind(idFb)));
+    return First(Select("WHERE id_fb = ?", idFb));
 }
 
 Account Database::Create(Account account) {
-    Statement insert(connection_,
-                     "INSERT INTO accounts (imei_id, id_fb, name, level_active, star, coin, "
-                     "index_icon, booster_value, created, active) "
-                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
-    insert
-        .Bind(account.imeiId, account.idFb, account.name, account.levelActive, account.star,
-              account.coin, account.indexIcon, account.boosterValue, account.created,
-              account.active)
+    // The row takes its index_id first, from which the default name follows.
+    Statement(connection_,
+              "INSERT INTO accounts (imei_id, id_fb, name, level_active, star, coin, index_icon, "
+              "booster_value, created, active) VALUES (?1, ?2, '', 0, 0, 0, 0, '', ?3, ?3)")
+        .Bind(account.imeiId, kNoFacebook, account.created)
         .Run();
     account.indexId = connection_.LastInsertId();
-    if (account.name.empty()) {
-        account.name = fmt::format("Player_{:05}", account.indexId);
-        Save(account);
-    }
+    if (account.name.empty()) account.name = fmt::format("Player_{:05}", account.indexId);
+    Save(account);
     return account;
 }
 
@@ -234,45 +225,40 @@ void Database::Befriend(std::int64_t one, std::int64_t other) {
 }
 
 std::vector<Account> Database::Friends(std::int64_t indexId) {
-    Statement query(connection_,
-                    SelectAccounts("WHERE index_id IN "
-                                   "(SELECT friend_id FROM friends WHERE index_id = ?) "
-                                   "ORDER BY index_id"));
-    return Accounts(query.Bind(indexId));
+    return Select(
+        "WHERE index_id IN (SELECT friend_id FROM friends WHERE index_id = ?) "
+        "ORDER BY index_id",
+        indexId);
 }
 
 std::vector<Account> Database::Askers(std::int64_t indexId) {
-    Statement query(connection_,
-                    SelectAccounts("WHERE index_id IN "
-                                   "(SELECT from_id FROM friend_requests WHERE to_id = ?) "
-                                   "ORDER BY index_id"));
-    return Accounts(query.Bind(indexId));
+    return Select(
+        "WHERE index_id IN (SELECT from_id FROM friend_requests WHERE to_id = ?) "
+        "ORDER BY index_id",
+        indexId);
 }
 
 std::vector<Account> Database::Strangers(std::int64_t indexId, int limit) {
-    Statement query(connection_,
-                    SelectAccounts("AS other WHERE index_id <> ?1 "
-                                   "AND NOT EXISTS (SELECT 1 FROM friends "
-                                   "    WHERE index_id = ?1 AND friend_id = other.index_id) "
-                                   "AND NOT EXISTS (SELECT 1 FROM friend_requests "
-                                   "    WHERE (from_id = ?1 AND to_id = other.index_id) "
-                                   "       OR (from_id = other.index_id AND to_id = ?1)) "
-                                   "ORDER BY active DESC, index_id LIMIT ?2"));
-    return Accounts(query.Bind(indexId, limit));
+    return Select(
+        "AS other WHERE index_id <> ?1 "
+        "AND NOT EXISTS (SELECT 1 FROM friends "
+        "    WHERE index_id = ?1 AND friend_id = other.index_id) "
+        "AND NOT EXISTS (SELECT 1 FROM friend_requests "
+        "    WHERE (from_id = ?1 AND to_id = other.index_id) "
+        "       OR (from_id = other.index_id AND to_id = ?1)) "
+        "ORDER BY active DESC, index_id LIMIT ?2",
+        indexId, limit);
 }
 
 std::vector<Account> Database::RandomActive(std::int64_t indexId, std::int64_t since, int limit) {
-    Statement query(connection_, SelectAccounts("WHERE index_id <> ? AND active >= ? "
-                                                "ORDER BY random() LIMIT ?"));
-    return Accounts(query.Bind(indexId, since, limit));
+    return Select("WHERE index_id <> ? AND active >= ? ORDER BY random() LIMIT ?", indexId, since,
+                  limit);
 }
 
 std::vector<Account> Database::Top(Measure measure, std::int64_t since, int limit) {
-    Statement query(connection_,
-                    SelectAccounts(fmt::format("WHERE active >= ? ORDER BY {} DESC, index_id "
-                                               "LIMIT ?",
-                                               Column(measure))));
-    return Accounts(query.Bind(since, limit));
+    return Select(
+        fmt::format("WHERE active >= ? ORDER BY {} DESC, index_id LIMIT ?", Column(measure)), since,
+        limit);
 }
 
 std::int64_t Database::Rank(Measure measure, std::int64_t since, const Account& account) {

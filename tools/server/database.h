@@ -106,7 +106,9 @@ public:
     std::optional<Best> FindBest(const std::string& idFb, int level);
 
 private:
-    std::vector<Account> Accounts(Statement& query);
+    /// The accounts of "SELECT columns FROM accounts " + `rest`, with the values bound.
+    template <typename... Values>
+    std::vector<Account> Select(std::string_view rest, const Values&... values);
 
     Connection connection_;
 };
