@@ -15,6 +15,8 @@
 namespace sugarvane {
 namespace {
 
+constexpr float kLockedOpacity = 0.55f;
+
 PlayerUserInfor* Me() {
     ClientGameController* model = ClientGameController::Instance.IfLiving();
     return model ? model->pMe.get() : nullptr;
@@ -52,13 +54,23 @@ void MyInforController::ShowLink() {
     const PlayerUserInfor* me = Me();
     if (!me) return;
     SetText(txPlaceholder, me->strName);
+    const bool linked = me->bIsLoginFacebook;
+    // What Facebook gives cannot be changed here, and looks it.
+    const float lockedLook = linked ? kLockedOpacity : 1;
     if (InputField* field = inputFName.IfLiving()) {
         field->SetText(me->strName);
-        field->SetEnabled(!me->bIsLoginFacebook);
+        field->SetEnabled(!linked);
+        field->object().opacity = lockedLook;
     }
     UpdateShowAvatar();
-    if (Button* button = btnChangeAvatar.IfLiving()) button->interactable = !me->bIsLoginFacebook;
-    SetText(txFB, me->bIsLoginFacebook ? "Logout" : "Login");
+    if (Button* button = btnChangeAvatar.IfLiving()) {
+        button->interactable = !linked;
+        button->object().opacity = lockedLook;
+    }
+    SetText(txFB, linked ? "Logout" : "Login");
+    if (Object* button = objBtnFacebook.IfLiving()) {
+        button->SetActive(FacebookController::Instance.IfLiving() != nullptr);
+    }
 }
 
 void MyInforController::UpdateShowAvatar() {

@@ -23,7 +23,8 @@ public:
     Handle<Image> ImgAvata;
     Handle<Button> btnChangeAvatar;
     Handle<Text> txLevelActive, txStar, txCoin;
-    Handle<Text> txFB;  ///< The caption of the Facebook button.
+    Handle<Text> txFB;              ///< The caption of the Facebook button.
+    Handle<Object> objBtnFacebook;  ///< Shown only while a Facebook session can be had.
     BoosterCountTexts arrTxNumItems;
 
     void OnStart() override { InitMyInfor(); }

@@ -73,6 +73,7 @@ void BuildMyInforPopup(Object& top) {
         Kit::AddButton(panel, "BtnFacebook", {0, -350}, "Login", Kit::Flavour::Teal, {320, 112});
     facebook.onClick.Connect(script, &MyInforController::OnClickBtn_Facebook);
     script.txFB = *facebook.face->Find("Label")->Get<Text>();
+    script.objBtnFacebook = facebook.object();
 }
 
 // ---- The avatar picker.
