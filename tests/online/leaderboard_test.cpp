@@ -107,9 +107,16 @@ TEST_F(LeaderboardTest, TheRowsComeFromFriendsOrElseFromTheRandomPlayers) {
         model().pList_UserFriends_5RandomActive = test.random;
         const LeaderBoardLevelController& board = Show(test.myScore);
         EXPECT_EQ(Rows(board), test.rows);
+        const float shown = Scrolled(board);
         for (int frame = 0; frame < 10; ++frame) game->Step();
-        EXPECT_EQ(Scrolled(board), 0) << test.rows;
+        EXPECT_EQ(Scrolled(board), shown) << test.rows;
     }
+    // A row alone stands in the middle of the strip.
+    model().pList_UserFriends.clear();
+    model().pList_UserFriends_5RandomActive.clear();
+    const Object& only = Show(2000).listUnitLB.front()->object();
+    const Object& viewport = *only.parent()->parent();
+    EXPECT_NEAR((viewport.ToWorld().Inverse() * only.WorldPosition()).x, 0, 0.5f);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/player/client_game_controller.h"
 #include "core/player/game_data.h"
 #include "engine/scene/world.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "online/leaderboard/leaderboard_row.h"
 #include "online/profile/framed_avatar.h"
@@ -54,7 +55,23 @@ void LeaderBoardLevelController::OnEnable() {
         row.scale = Vec2{1};
         listUnitLB[place]->SetRank(int(place) + 1, true);
     }
+    CenterWhenShort();
     if (mine) ShowInTabControl(mine->object());
+}
+
+void LeaderBoardLevelController::CenterWhenShort() {
+    ScrollView* scroll = m_pScroll.IfLiving();
+    Object* content = pObjParrentLB.IfLiving();
+    if (!scroll || !content || !content->parent()) return;
+    const LineLayout* rows = content->Get<LineLayout>();
+    float width = rows ? 2 * rows->padding.x : 0;
+    for (const auto& row : listUnitLB) width += row->object().size.x;
+    if (rows && !listUnitLB.empty()) width += rows->spacing * float(listUnitLB.size() - 1);
+    const float view = content->parent()->Box().Size().x;
+    // Rows that all fit stand in the middle, and there is nothing to scroll.
+    const bool fits = width <= view;
+    scroll->SetEnabled(!fits);
+    content->position.x = fits ? (view - width) / 2 : 0;
 }
 
 LeaderboardObjCtr* LeaderBoardLevelController::AddRow(const std::string& name, int score,

@@ -43,6 +43,8 @@ public:
     void CenterToItem(const Object& row);
 
 private:
+    void CenterWhenShort();
+
     /// Of `row` in the order shown, from 0; -1 for none of the rows.
     int PlaceOf(const Object& row) const;
     LeaderboardObjCtr* AddRow(const std::string& name, int score, const Sprite& avatar, bool isMe);
