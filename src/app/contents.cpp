@@ -6,7 +6,7 @@
 #include "core/settings/configure.h"
 #include "online/conflict/conflict_controller.h"
 #include "online/leaderboard/leaderboard_level.h"
-#include "online/profile/my_infor.h"
+#include "online/profile/profile_templates.h"
 #include "screens/flow/developer_panel.h"
 #include "screens/flow/loading_cookie.h"
 #include "screens/flow/loading_tips.h"

@@ -58,8 +58,4 @@ private:
     void ShowLink();
 };
 
-/// The templates of the profile popup and of the avatar picker, which the world maps open.
-void BuildMyInforPopup(Object& top);
-void BuildChangeAvatarPopup(Object& top);
-
 }  // namespace sugarvane

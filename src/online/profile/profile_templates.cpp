@@ -1,4 +1,4 @@
-// The templates of the profile popup and of the avatar picker.
+#include "online/profile/profile_templates.h"
 
 #include <fmt/core.h>
 
