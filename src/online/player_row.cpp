@@ -6,6 +6,7 @@
 #include "engine/data/resources.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/image.h"
+#include "engine/widgets/layout.h"
 #include "engine/widgets/text.h"
 
 namespace sugarvane {
@@ -54,6 +55,16 @@ void PlayerRow::ShowPlayer(const PlayerFacts& player) const {
     if (Text* text = txStar.IfLiving()) text->text = WithThousands(player.star);
     if (Text* text = txCoin.IfLiving()) text->text = WithThousands(player.coin);
     if (Image* image = ImgAvatar.IfLiving()) image->sprite = player.avatar;
+}
+
+Object& AddRowColumn(Object& viewport, std::string name) {
+    Object& content = viewport.AddChild(std::move(name));
+    content.anchors = {Spot::kTopLeft, Spot::kTopRight};
+    content.pivot = Spot::kTop;
+    auto& rows = content.Add<LineLayout>(LineLayout::Axis::Column, 8.f);
+    rows.padding = {0, 8};
+    rows.fitsContent = true;
+    return content;
 }
 
 void AddPlayerCard(Object& top, Color tint) {

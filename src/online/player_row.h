@@ -46,6 +46,10 @@ inline constexpr Vec2 kPlayerRowSize{540, 100};
 /// Makes `top` a row: a raised card of `kPlayerRowSize`, tinted.
 void AddPlayerCard(Object& top, Color tint);
 
+/// Another column of rows in a list's viewport, beside the kit's own "Content"; one for each
+/// tab or measure, so that switching between them rebuilds nothing.
+Object& AddRowColumn(Object& viewport, std::string name);
+
 /// Fills `row` with the avatar and the player's texts between `left`
 /// and `right`, measured inwards from the row's edges.
 PlayerRow AddPlayerColumns(Object& row, float left, float right);

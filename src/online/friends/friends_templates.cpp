@@ -9,7 +9,6 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/input_field.h"
-#include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "online/friends/friend_cells.h"
@@ -53,17 +52,6 @@ void BuildButtonCell(Object& top, std::string_view icon, void (Unit::*act)()) {
     button.onClick.Connect(unit, act);
 }
 
-/// A column of cells for one tab, in the list's viewport.
-Object& AddContent(Object& viewport, std::string name) {
-    Object& content = viewport.AddChild(std::move(name));
-    content.anchors = {Spot::kTopLeft, Spot::kTopRight};
-    content.pivot = Spot::kTop;
-    auto& rows = content.Add<LineLayout>(LineLayout::Axis::Column, 8.f);
-    rows.padding = {0, 8};
-    rows.fitsContent = true;
-    return content;
-}
-
 void AddList(Object& panel, FriendsListController& script) {
     ScrollView& list = Kit::AddList(panel, "List", {}, FriendsListController::kViewportAlone);
     Object& well = list.object();
@@ -74,8 +62,8 @@ void AddList(Object& panel, FriendsListController& script) {
     Object& viewport = *list.content->parent();
     list.content->name = "ContentFriends";
     script.arrListContent[0] = list.content;
-    script.arrListContent[1] = AddContent(viewport, "ContentRecommend");
-    script.arrListContent[2] = AddContent(viewport, "ContentRequest");
+    script.arrListContent[1] = AddRowColumn(viewport, "ContentRecommend");
+    script.arrListContent[2] = AddRowColumn(viewport, "ContentRequest");
 }
 
 void AddTabs(Object& panel, FriendsListController& script) {

@@ -9,10 +9,10 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
-#include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 #include "online/button_flavour.h"
+#include "online/player_row.h"
 #include "online/ranking/group_infor_rank.h"
 #include "online/ranking/rank_list.h"
 #include "online/ranking/unit_rank_list.h"
@@ -63,17 +63,6 @@ UnitRankList& BuildRankRow(Object& top, RankTabType measure, Color tint) {
     return unit;
 }
 
-/// A column of rows for one measure, in the list's viewport.
-Object& AddContent(Object& viewport, std::string name) {
-    Object& content = viewport.AddChild(std::move(name));
-    content.anchors = {Spot::kTopLeft, Spot::kTopRight};
-    content.pivot = Spot::kTop;
-    auto& rows = content.Add<LineLayout>(LineLayout::Axis::Column, 8.f);
-    rows.padding = {0, 8};
-    rows.fitsContent = true;
-    return content;
-}
-
 /// A cookie that turns in the middle of the list while a span is fetched.
 Object& AddLoading(Object& well) {
     Object& loading = well.AddChild("LazyLoading").Sized({300, 200});
@@ -94,8 +83,8 @@ void AddList(Object& panel, RankListController& script) {
     Object& viewport = *list.content->parent();
     list.content->name = "ContentLevel";
     script.arrListContent[0] = list.content;
-    script.arrListContent[1] = AddContent(viewport, "ContentStar");
-    script.arrListContent[2] = AddContent(viewport, "ContentCoin");
+    script.arrListContent[1] = AddRowColumn(viewport, "ContentStar");
+    script.arrListContent[2] = AddRowColumn(viewport, "ContentCoin");
     script.objLazyLoading = AddLoading(list.object());
 }
 
