@@ -12,6 +12,7 @@
 #include "engine/data/resources.h"
 #include "engine/scene/world.h"
 #include "online/server_game_controller.h"
+#include "screens/home/home_scene.h"
 
 namespace sugarvane {
 namespace {
@@ -23,6 +24,16 @@ std::vector<Sprite> BuiltInAvatars(Resources& resources) {
         avatars.push_back(resources.LoadSprite(fmt::format("art/avatars/{}", number)));
     }
     return avatars;
+}
+
+void ConnectAccountClient(ServerGameController& server) {
+    // The account client tells the home screen what it has to say.
+    server.onShowNotification.Connect(server, [] {
+        if (HomeScene* home = HomeScene::Instance.IfLiving()) home->ShowNotificationPopup();
+    });
+    server.onShowConflict.Connect(server, [] {
+        if (HomeScene* home = HomeScene::Instance.IfLiving()) home->ShowConflictPopup();
+    });
 }
 
 }  // namespace
@@ -39,7 +50,9 @@ void AddManagers(Object& scene) {
         BuiltInAvatars(world.resources());
     scene.AddChild("GameData").Add<GameData>();
     scene.AddChild("LevelLoader").Add<LevelLoader>();
-    scene.AddChild("ServerGameController").Add<ServerGameController>();
+    ServerGameController& server =
+        scene.AddChild("ServerGameController").Add<ServerGameController>();
+    ConnectAccountClient(server);
 }
 
 }  // namespace sugarvane
