@@ -6,6 +6,7 @@
 #include "engine/widgets/text.h"
 #include "online/friends/friend_button_notif.h"
 #include "online/friends/friend_cells.h"
+#include "online/server_game_controller.h"
 #include "support/social_fixture.h"
 
 namespace sugarvane {
@@ -138,7 +139,8 @@ TEST_F(FriendsTest, TheServersAnswerShowsForTwoSecondsAndANewerOneKeepsItsOwnTim
     FriendsListController& popup = OpenFriends();
     const Text& result = *popup.txResultAddFriends;
 
-    popup.SetTextResult("The user not exit, Please check ID again!");
+    ServerGameController::Instance->onFriendRequestAnswered.Emit(
+        "The user not exit, Please check ID again!");
     PlaySeconds(1.9f);
     EXPECT_EQ(result.text, "The user not exit, Please check ID again!");
     PlaySeconds(0.2f);

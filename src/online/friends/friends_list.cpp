@@ -61,6 +61,10 @@ void FriendsListController::OnEnable() {
 }
 
 void FriendsListController::OnStart() {
+    if (ServerGameController* server = ServerGameController::Instance.IfLiving()) {
+        server->onFriendsChanged.Connect(*this, &FriendsListController::UpdateFriendsList);
+        server->onFriendRequestAnswered.Connect(*this, &FriendsListController::SetTextResult);
+    }
     ResetValue();
     InitDataFriendsList();
     InitDataRecommendsList();

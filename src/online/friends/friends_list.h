@@ -6,8 +6,8 @@
 // once, whether or not the answer reaches the server. On the friends tab the player may also
 // type another player's account id and send that player a request.
 //
-// The account client's replies find the open popup by its name, "FriendsList(Clone)", and call
-// `UpdateFriendsList` and `SetTextResult` on it.
+// The account client's replies reach the open popup through its signals: new friends call
+// `UpdateFriendsList`, and the answer to a request by id `SetTextResult`.
 #pragma once
 
 #include <array>
