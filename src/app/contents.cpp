@@ -4,6 +4,9 @@
 #include "board/effects/board_effects.h"
 #include "board/piece_templates.h"
 #include "core/settings/configure.h"
+#include "online/friends/friend_button_notif.h"
+#include "online/friends/friends_list.h"
+#include "online/ranking/rank_list.h"
 #include "screens/flow/developer_panel.h"
 #include "screens/flow/loading_cookie.h"
 #include "screens/flow/loading_tips.h"
@@ -13,6 +16,7 @@
 #include "screens/home/small_scenes.h"
 #include "screens/level_start/level_start.h"
 #include "screens/map/map_contents.h"
+#include "screens/map/map_popups.h"
 #include "screens/play/play_scene.h"
 #include "screens/rewards/daily_rewards.h"
 #include "screens/rewards/daily_rewards_popup.h"
@@ -27,7 +31,8 @@
 namespace sugarvane {
 namespace {
 
-/// The badges of the maps' buttons for the daily reward and the wheel know when to show, and the
+/// The badges of the maps' buttons for the daily reward, the wheel and the friend requests know
+/// when to show, and the
 /// tutorial shows its cards over the level-start popup.
 void AttachMapBadges(Catalog& catalog) {
     for (const char* name : Configure::kWorlds) {
@@ -35,6 +40,9 @@ void AttachMapBadges(Catalog& catalog) {
             build(scene);
             if (Object* daily = scene.Find("CanvasUITop/DailyReward")) DailyRewards::AddTo(*daily);
             if (Object* wheel = scene.Find("CanvasUITop/LuckySpin")) wheel->Add<LuckySprinButton>();
+            if (Object* friends = scene.Find("CanvasUITop/BtnFriends")) {
+                FriendButtonNotif::AddTo(*friends);
+            }
             AddMapTutorial(scene);
         };
     }
@@ -77,6 +85,8 @@ Catalog GameContents() {
     AddShopTemplates(catalog);
     AddMapTemplates(catalog);
     AddTutorialTemplates(catalog);
+    AddFriendsListTemplates(catalog, MapPopups::kFriendsList);
+    AddRankListTemplates(catalog, MapPopups::kRankList);
     return catalog;
 }
 
