@@ -210,13 +210,12 @@ void FriendsListController::SetTextResult(std::string strText) {
     Text* result = txResultAddFriends.IfLiving();
     if (!result) return;
     result->text = std::move(strText);
-    StartRoutine(IEClearTextNotif(++shownMessage_));
+    // Each message starts its own clock, so an earlier one may end a newer message early.
+    StartRoutine(IEClearTextNotif());
 }
 
-Routine FriendsListController::IEClearTextNotif(int message) {
+Routine FriendsListController::IEClearTextNotif() {
     co_await Seconds{kResultSeconds};
-    // A newer message keeps its own time.
-    if (message != shownMessage_) co_return;
     if (Text* result = txResultAddFriends.IfLiving()) result->text.clear();
 }
 

@@ -87,9 +87,8 @@ public:
 private:
     void ShowTab(int tab);
     Object* Content(TabType tab) const;
-    Routine IEClearTextNotif(int message);
+    Routine IEClearTextNotif();
 
-    int shownMessage_ = 0;  ///< Counts the messages, so that only the newest one's routine clears.
 };
 
 /// The popup's template under `path`, and its cells' templates.

@@ -16,8 +16,7 @@ void UnitRankList::SetUnitInfor(const PlayerFacts& player, int iIndexTop) {
     }
     if (Text* rank = txRank.IfLiving()) {
         rank->object().SetActive(!medal);
-        // An own row without a place yet.
-        rank->text = iIndexTop > 0 ? std::to_string(iIndexTop) : "-";
+        rank->text = std::to_string(iIndexTop);
     }
 }
 
