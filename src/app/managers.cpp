@@ -11,7 +11,10 @@
 #include "core/sound/sound_switches.h"
 #include "engine/data/resources.h"
 #include "engine/scene/world.h"
+#include "online/facebook/facebook_controller.h"
+#include "online/facebook/fb_graph.h"
 #include "online/server_game_controller.h"
+#include "platform/facebook_stand_in.h"
 
 namespace sugarvane {
 namespace {
@@ -25,6 +28,16 @@ std::vector<Sprite> BuiltInAvatars(Resources& resources) {
     return avatars;
 }
 
+/// The session, on the stand-in for the service, which is all that a computer has.
+void AddFacebook(Object& scene, ClientGameController& model) {
+    Object& object = scene.AddChild("FacebookController");
+    FacebookController& facebook = object.Add<FacebookController>(object.Add<FacebookStandIn>());
+    model.onFacebookPictureWanted.Connect(
+        facebook, [](const std::string& userID, const std::function<void(Sprite)>& callback) {
+            FBGraph::LoadImgFromID(userID, callback);
+        });
+}
+
 }  // namespace
 
 void AddManagers(Object& scene) {
@@ -35,11 +48,13 @@ void AddManagers(Object& scene) {
     scene.AddChild("LanguageHelp").Add<LanguageHelp>();
     scene.AddChild("InitialPlayerPrefs").Add<InitialPlayerPrefs>();
     scene.AddChild("AudioManager").Add<AudioManager>();
-    scene.AddChild("ClientGameController").Add<ClientGameController>().arrSpriteAvatarOffline =
-        BuiltInAvatars(world.resources());
+    ClientGameController& model =
+        scene.AddChild("ClientGameController").Add<ClientGameController>();
+    model.arrSpriteAvatarOffline = BuiltInAvatars(world.resources());
     scene.AddChild("GameData").Add<GameData>();
     scene.AddChild("LevelLoader").Add<LevelLoader>();
     scene.AddChild("ServerGameController").Add<ServerGameController>();
+    AddFacebook(scene, model);
 }
 
 }  // namespace sugarvane
