@@ -76,7 +76,10 @@ void AddUserGroup(Object& canvas, HomeScene& home) {
     group.At(Spot::kTopLeft, kFacebookCorner);
     Object& frame = group.AddChild("Avatar").At({-110, 0}).Sized(Vec2{84});
     home.ImgUserAvatar = frame.Add<Image>();
-    home.txUserName = Kit::AddLabel(group, "Name", {48, 0}, {200, 60}, "", Kit::Plain(30));
+    // A long name takes a second line before it gets smaller.
+    TextStyle name = Kit::Plain(28);
+    name.wrap = true;
+    home.txUserName = Kit::AddLabel(group, "Name", {48, 0}, {210, 84}, "", name);
     home.objUserInfor = group;
 }
 
