@@ -35,10 +35,25 @@ bool ReadSize(const std::string& text, Options& options) {
     return Rect{Vec2{64}, Vec2{4097}}.Contains(*options.size);
 }
 
+/// The host of a web address, without its port: "127.0.0.1", "[::1]", "example.com".
+std::string_view HostOf(std::string_view url) {
+    url.remove_prefix(std::min(url.find("//") + 2, url.size()));
+    url = url.substr(0, url.find_first_of("/?#"));
+    url.remove_prefix(std::min(url.rfind('@') + 1, url.size()));
+    if (url.starts_with('[')) return url.substr(0, url.find(']') + 1);
+    return url.substr(0, url.find(':'));
+}
+
+/// Plain http carries the progress in the clear, which is only safe on this computer.
 bool ReadServer(const std::string& text, Options& options) {
     options.server = text;
-    const bool isWeb = text.starts_with("http://") || text.starts_with("https://");
-    return isWeb && text.find_first_not_of('/', text.find("//")) != std::string::npos;
+    const std::string_view host = HostOf(text);
+    const bool dotted = std::ranges::count(host, '.') == 3 &&
+                        host.find_first_not_of("0123456789.") == std::string_view::npos;
+    const bool loopback =
+        host == "localhost" || host == "[::1]" || (host.starts_with("127.") && dotted);
+    return !host.empty() &&
+           (text.starts_with("https://") || (text.starts_with("http://") && loopback));
 }
 
 bool ReadLanguage(const std::string& text, Options& options) {
@@ -54,7 +69,7 @@ constexpr OptionRule kRules[]{
      "a folder",
      [](const std::string& text, Options& options) { return !(options.dataDir = text).empty(); }},
     {"--server", "URL", "The game's server; without it the network is unreachable",
-     "an address that starts with http:// or https://", ReadServer},
+     "an https:// address, or an http:// one on this computer (127.0.0.1)", ReadServer},
     {"--resources", "DIR", "A folder that is searched before the shipped resources",
      "a folder that exists",
      [](const std::string& text, Options& options) {

@@ -15,6 +15,7 @@
 #include "online/facebook/fb_graph.h"
 #include "online/server_game_controller.h"
 #include "platform/facebook_stand_in.h"
+#include "screens/home/home_scene.h"
 
 namespace sugarvane {
 namespace {
@@ -38,6 +39,16 @@ void AddFacebook(Object& scene, ClientGameController& model) {
         });
 }
 
+void ConnectAccountClient(ServerGameController& server) {
+    // The account client tells the home screen what it has to say.
+    server.onShowNotification.Connect(server, [] {
+        if (HomeScene* home = HomeScene::Instance.IfLiving()) home->ShowNotificationPopup();
+    });
+    server.onShowConflict.Connect(server, [] {
+        if (HomeScene* home = HomeScene::Instance.IfLiving()) home->ShowConflictPopup();
+    });
+}
+
 }  // namespace
 
 void AddManagers(Object& scene) {
@@ -53,7 +64,9 @@ void AddManagers(Object& scene) {
     model.arrSpriteAvatarOffline = BuiltInAvatars(world.resources());
     scene.AddChild("GameData").Add<GameData>();
     scene.AddChild("LevelLoader").Add<LevelLoader>();
-    scene.AddChild("ServerGameController").Add<ServerGameController>();
+    ServerGameController& server =
+        scene.AddChild("ServerGameController").Add<ServerGameController>();
+    ConnectAccountClient(server);
     AddFacebook(scene, model);
 }
 

@@ -65,8 +65,14 @@ public:
     /// Raised only while the home screen is the scene.
     Signal<> onShowConflict;
 
+    /// Friends have been added to the player model; an open friends list shows them.
+    Signal<> onFriendsChanged;
+
+    /// The server's answer to a friend request by id, in words, for an open friends list.
+    Signal<std::string> onFriendRequestAnswered;
+
     void OnCreate() override;
-    void OnStart() override { InitAccount(); }
+    void OnStart() override;
 
     /// Base64 of the package id, without its padding.
     std::string GetKeycode() const;

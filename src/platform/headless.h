@@ -23,6 +23,9 @@ public:
     /// the game's own time-outs mean what they say.
     void Step();
 
+    /// An HTTP exchange is under way.
+    bool IsWaitingForNetwork() { return machine_.http().IsBusy(); }
+
     /// The screen as it stands.
     const Bitmap& TakePicture();
     std::string TakePng();

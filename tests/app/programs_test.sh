@@ -13,7 +13,9 @@ refuses '--now' sugarvane --now 2026-03-01T09:30:00Z
 refuses '--size: expected WIDTHxHEIGHT' drive --size 720
 refuses '--size: expected WIDTHxHEIGHT' drive --size 0x99999
 refuses '--seed: expected a whole number' drive --seed 12abc
-refuses '--server: expected an address' drive --server ftp://example.com
+for server in ftp://example.com http://example.com http://127.0.0.1.example.com https://; do
+  refuses '--server: expected an https:// address' drive --server $server
+done
 refuses '--now: expected a time' drive --now 2026-02-30
 refuses '--resources: expected a folder' drive --resources nowhere
 refuses '--set: expected NAME=VALUE' drive --set strAppName

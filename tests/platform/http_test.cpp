@@ -5,6 +5,7 @@
 #include <httplib.h>
 
 #include "platform/curl_http.h"
+#include "support/serving.h"
 #include "support/temp_folder.h"
 
 namespace sugarvane {
@@ -14,25 +15,6 @@ using namespace std::chrono_literals;
 using httplib::Request;
 using httplib::Response;
 using testing::HasSubstr;
-
-/// Serves on a free loopback port while it lives.
-class Serving {
-public:
-    explicit Serving(httplib::Server& server)
-        : port(std::to_string(server.bind_to_any_port("127.0.0.1"))),
-          server_(server),
-          thread_([&server] { server.listen_after_bind(); }) {
-        while (!server.is_running()) std::this_thread::yield();
-    }
-
-    ~Serving() { server_.stop(); }
-
-    const std::string port;
-
-private:
-    httplib::Server& server_;
-    std::jthread thread_;
-};
 
 class HttpTest : public testing::Test {
 protected:

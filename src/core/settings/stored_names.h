@@ -18,6 +18,7 @@ struct StoredNames {
     // ---- Preference keys.
 
     static constexpr Name kLastWorldKey = "LAST-WORLD";  ///< The scene of the map to return to.
+    static constexpr Name kLastClickLevelKey = "LAST-CLICK-LEVEL";  ///< The map opens on it.
 
     static constexpr Name KEY_OPEN_APP_FIRST_TIME = "FirstTimeOpenApp_GameServer100";
     static constexpr Name KEY_JSON_PLAYERINFOR_ME = "JsonPlayerInforMe";
