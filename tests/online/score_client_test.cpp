@@ -112,7 +112,9 @@ TEST_F(ScoreClientTest, TheOwnReadSettlesWithTheDevicesBestEitherWay) {
                   "/sugarvane/score/getscore.php?fb_ids=77&hash="
                   "b8b9d45f17fd63a08ec3993ce37497b4&level=5");
         EXPECT_EQ(asked.size(), test.post ? 2u : 1u);
-        if (test.post && asked.size() > 1) EXPECT_THAT(asked[1], HasSubstr(test.post));
+        if (test.post && asked.size() > 1) {
+            EXPECT_THAT(asked[1], HasSubstr(test.post));
+        }
         EXPECT_EQ(score->myScore, test.myScore);
         EXPECT_EQ(data().GetLevelScore(5), test.deviceAfter);
     }
