@@ -88,7 +88,6 @@ private:
     void ShowTab(int tab);
     Object* Content(TabType tab) const;
     Routine IEClearTextNotif();
-
 };
 
 /// The popup's template under `path`, and its cells' templates.
