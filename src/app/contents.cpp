@@ -5,8 +5,11 @@
 #include "board/piece_templates.h"
 #include "core/settings/configure.h"
 #include "online/conflict/conflict_controller.h"
+#include "online/friends/friend_button_notif.h"
+#include "online/friends/friends_list.h"
 #include "online/leaderboard/leaderboard_level.h"
 #include "online/profile/profile_templates.h"
+#include "online/ranking/rank_list.h"
 #include "screens/flow/developer_panel.h"
 #include "screens/flow/loading_cookie.h"
 #include "screens/flow/loading_tips.h"
@@ -31,7 +34,8 @@
 namespace sugarvane {
 namespace {
 
-/// The badges of the maps' buttons for the daily reward and the wheel know when to show, and the
+/// The badges of the maps' buttons for the daily reward, the wheel and the friend requests know
+/// when to show, and the
 /// tutorial shows its cards over the level-start popup.
 void AttachMapBadges(Catalog& catalog) {
     for (const char* name : Configure::kWorlds) {
@@ -39,6 +43,9 @@ void AttachMapBadges(Catalog& catalog) {
             build(scene);
             if (Object* daily = scene.Find("CanvasUITop/DailyReward")) DailyRewards::AddTo(*daily);
             if (Object* wheel = scene.Find("CanvasUITop/LuckySpin")) wheel->Add<LuckySprinButton>();
+            if (Object* friends = scene.Find("CanvasUITop/BtnFriends")) {
+                FriendButtonNotif::AddTo(*friends);
+            }
             AddMapTutorial(scene);
         };
     }
@@ -85,6 +92,8 @@ Catalog GameContents() {
     catalog.templates[MapPopups::kMyInfor] = BuildMyInforPopup;
     catalog.templates[MapPopups::kChangeAvatar] = BuildChangeAvatarPopup;
     AddTutorialTemplates(catalog);
+    AddFriendsListTemplates(catalog, MapPopups::kFriendsList);
+    AddRankListTemplates(catalog, MapPopups::kRankList);
     return catalog;
 }
 

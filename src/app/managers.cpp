@@ -11,7 +11,10 @@
 #include "core/sound/sound_switches.h"
 #include "engine/data/resources.h"
 #include "engine/scene/world.h"
+#include "online/facebook/facebook_controller.h"
+#include "online/facebook/fb_graph.h"
 #include "online/server_game_controller.h"
+#include "platform/facebook_stand_in.h"
 #include "screens/home/home_scene.h"
 
 namespace sugarvane {
@@ -24,6 +27,16 @@ std::vector<Sprite> BuiltInAvatars(Resources& resources) {
         avatars.push_back(resources.LoadSprite(fmt::format("art/avatars/{}", number)));
     }
     return avatars;
+}
+
+/// The session, on the stand-in for the service, which is all that a computer has.
+void AddFacebook(Object& scene, ClientGameController& model) {
+    Object& object = scene.AddChild("FacebookController");
+    FacebookController& facebook = object.Add<FacebookController>(object.Add<FacebookStandIn>());
+    model.onFacebookPictureWanted.Connect(
+        facebook, [](const std::string& userID, const std::function<void(Sprite)>& callback) {
+            FBGraph::LoadImgFromID(userID, callback);
+        });
 }
 
 void ConnectAccountClient(ServerGameController& server) {
@@ -46,13 +59,15 @@ void AddManagers(Object& scene) {
     scene.AddChild("LanguageHelp").Add<LanguageHelp>();
     scene.AddChild("InitialPlayerPrefs").Add<InitialPlayerPrefs>();
     scene.AddChild("AudioManager").Add<AudioManager>();
-    scene.AddChild("ClientGameController").Add<ClientGameController>().arrSpriteAvatarOffline =
-        BuiltInAvatars(world.resources());
+    ClientGameController& model =
+        scene.AddChild("ClientGameController").Add<ClientGameController>();
+    model.arrSpriteAvatarOffline = BuiltInAvatars(world.resources());
     scene.AddChild("GameData").Add<GameData>();
     scene.AddChild("LevelLoader").Add<LevelLoader>();
     ServerGameController& server =
         scene.AddChild("ServerGameController").Add<ServerGameController>();
     ConnectAccountClient(server);
+    AddFacebook(scene, model);
 }
 
 }  // namespace sugarvane

@@ -60,6 +60,18 @@ std::optional<std::string> Text(const Json& object, const char* name) {
     return TextIfAny(Member(object, name));
 }
 
+/// The most coins or stars that the local player can be given from the server.
+constexpr int kMostCoins = 1'000'000'000;
+constexpr int kMostStars = LevelArrays::kMostStars * Configure::MAX_LEVEL;
+
+/// A number of the local player's that lies within the game; nothing for one beyond it, which
+/// is then left as it was.
+std::optional<int> Bounded(const Json& object, const char* name, int low, int high) {
+    const std::optional<int> value = NumberIfAny(Member(object, name));
+    if (!value || *value < low || *value > high) return {};
+    return value;
+}
+
 int Within(int value, int low, int high) {
     return std::clamp(value, low, high);
 }
@@ -199,9 +211,9 @@ bool ClientGameController::SetPlayerInfor_Me_FromJson(const Json& pData) {
     if (std::optional<std::string> name = Text(pData, "name")) me.strName = std::move(*name);
 
     // Levels played while the reply was on its way stay won.
-    me.iLevelActive = std::max(me.iLevelActive, Within(Number(pData, "level"), 0, kLastSlot));
-    me.iStar = std::max(me.iStar, Number(pData, "star"));
-    me.iCoin = std::max(me.iCoin, Number(pData, "coin"));
+    me.iLevelActive = std::max(me.iLevelActive, Bounded(pData, "level", 0, kLastSlot).value_or(0));
+    me.iStar = std::max(me.iStar, Bounded(pData, "star", 0, kMostStars).value_or(0));
+    me.iCoin = std::max(me.iCoin, Bounded(pData, "coin", 0, kMostCoins).value_or(0));
     const int icon = Number(pData, "index_icon");
     if (icon >= 1 && icon <= std::ssize(arrSpriteAvatarOffline)) me.iIndex_Icon = icon;
     if (std::optional<std::string> boosters = Text(pData, "booster_value")) {
@@ -247,14 +259,14 @@ void ClientGameController::SetPlayerInfor_All_FromJson(const Json& pData) {
         PlayerUserInfor& me = *pMe;
         if (std::optional<std::string> name = Text(*change, "name")) me.strName = std::move(*name);
         // The server may correct the coins and boosters, but never takes levels away.
-        if (const std::optional<int> level = NumberIfAny(Member(*change, "level"))) {
-            me.iLevelActive = std::max(me.iLevelActive, Within(*level, 0, kLastSlot));
+        if (const std::optional<int> level = Bounded(*change, "level", 0, kLastSlot)) {
+            me.iLevelActive = std::max(me.iLevelActive, *level);
         }
-        if (const std::optional<int> star = NumberIfAny(Member(*change, "star"))) {
+        if (const std::optional<int> star = Bounded(*change, "star", 0, kMostStars)) {
             me.iStar = std::max(me.iStar, *star);
         }
-        if (const std::optional<int> coin = NumberIfAny(Member(*change, "coin"))) {
-            me.iCoin = std::max(*coin, 0);
+        if (const std::optional<int> coin = Bounded(*change, "coin", 0, kMostCoins)) {
+            me.iCoin = *coin;
         }
         if (const std::optional<int> icon = NumberIfAny(Member(*change, "index_icon"));
             icon && *icon >= 1 && *icon <= std::ssize(arrSpriteAvatarOffline)) {

@@ -34,7 +34,7 @@ Tuning::Tuning(const Settings& settings)
       READ(product3PackName), READ(product4PackName), READ(product5PackName),
       READ(product6PackName), READ(productNoAdsPackName), READ(productComboPackName),
       READ(iCountOffStore), READ(rewards), READ(FBLeaderboard), READ(FBLoginCoin), READ(admobCoin),
-      READ(quovaAdsCoin), READ(admobFullCoin) {
+      READ(quovaAdsCoin), READ(admobFullCoin), READ(scoreServerKey) {
     // clang-format on
     if (strKeyNumber.size() != DataEncryptor::kKeyLength ||
         strKeyNumber.find_first_not_of("0123456789") != std::string::npos) {

@@ -85,6 +85,11 @@ struct Tuning {
     int admobCoin;      ///< For a video of the first advert network.
     int quovaAdsCoin;   ///< For a video of the second.
     int admobFullCoin;  ///< For a full-screen advert.
+
+    // ---- The score server.
+
+    /// Ends every text that the score server's hash is taken of; it is never sent or logged.
+    std::string scoreServerKey;
 };
 
 }  // namespace sugarvane

@@ -14,8 +14,10 @@
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "online/facebook/facebook_controller.h"
 #include "screens/flow/developer_panel.h"
 #include "screens/flow/transition.h"
+#include "screens/home/small_scenes.h"
 #include "screens/logo.h"
 #include "screens/sprinkles.h"
 #include "services/advert_manager.h"
@@ -66,14 +68,33 @@ void AddStartButton(Object& canvas, HomeScene& home) {
                            .loops = true});
 }
 
+const Vec2 kFacebookCorner{190, -80};
+
 /// The Facebook player's picture and name, over the top left corner.
 void AddUserGroup(Object& canvas, HomeScene& home) {
     Object& group = Kit::AddInset(canvas, "UserInfor", {}, {330, 110});
-    group.At(Spot::kTopLeft, {190, -80});
+    group.At(Spot::kTopLeft, kFacebookCorner);
     Object& frame = group.AddChild("Avatar").At({-110, 0}).Sized(Vec2{84});
     home.ImgUserAvatar = frame.Add<Image>();
-    home.txUserName = Kit::AddLabel(group, "Name", {48, 0}, {200, 60}, "", Kit::Plain(30));
+    // A long name takes a second line before it gets smaller.
+    TextStyle name = Kit::Plain(28);
+    name.wrap = true;
+    home.txUserName = Kit::AddLabel(group, "Name", {48, 0}, {210, 84}, "", name);
     home.objUserInfor = group;
+}
+
+/// In the same corner, for as long as nobody is logged in.
+void AddLoginButton(Object& canvas, HomeScene& home) {
+    Button& login =
+        Kit::AddButton(canvas, "BtnFacebook", {}, "Facebook", Kit::Flavour::Teal, {300, 100});
+    login.object().At(Spot::kTopLeft, kFacebookCorner);
+    if (Object* face = login.object().Find("Face")) {
+        Kit::AddFittedPicture(*face, "Icon", {-108, 4}, Vec2{52}, "icons/profile");
+        if (Object* label = face->Find("Label")) label->At({24, 0}).Sized({200, 80});
+    }
+    TheButtonManager& buttons = login.object().Add<TheButtonManager>();
+    login.onClick.Connect(buttons, &TheButtonManager::LoginLogoutFacebook);
+    home.objBtnFbLogin = login.object();
 }
 
 }  // namespace
@@ -89,6 +110,18 @@ void HomeScene::OnCreate() {
         adverts->ShowBanner(false);
         adverts->firebase_AnalyticHitScreen();
     }
+}
+
+void HomeScene::OnEnable() {
+    FacebookController::ActChangeFbStatusLogin.Connect(*this, &HomeScene::ShowHideBtnFacebook);
+    FacebookController::ActUpdateUserName.Connect(*this, &HomeScene::ShowUserFbName);
+    FacebookController::ActUpdateUserAvatar.Connect(*this, &HomeScene::ShowUserFbAvatar);
+}
+
+void HomeScene::OnDisable() {
+    FacebookController::ActChangeFbStatusLogin.Disconnect(*this);
+    FacebookController::ActUpdateUserName.Disconnect(*this);
+    FacebookController::ActUpdateUserAvatar.Disconnect(*this);
 }
 
 void HomeScene::OnStart() {
@@ -111,24 +144,29 @@ void HomeScene::TouchStartClick() {
 }
 
 void HomeScene::ShowHideBtnFacebook() {
-    // No Facebook session can be had yet, so there is no login to offer.
-    if (Object* login = objBtnFbLogin.IfLiving()) login->SetActive(false);
+    const FacebookController* facebook = FacebookController::Instance.IfLiving();
+    // Without a session to be had there is no login to offer.
+    if (Object* login = objBtnFbLogin.IfLiving()) {
+        login->SetActive(facebook && !facebook->bIsLoginSucess());
+    }
 }
 
 void HomeScene::ShowUserFbName() {
     Text* name = txUserName.IfLiving();
     if (!name) return;
-    name->text.clear();
-    name->object().SetActive(false);
-    if (Object* group = objUserInfor.IfLiving()) group->SetActive(false);
+    const FacebookController* facebook = FacebookController::Instance.IfLiving();
+    name->text = facebook ? facebook->strFbUserName : "";
+    name->object().SetActive(!name->text.empty());
+    if (Object* group = objUserInfor.IfLiving()) group->SetActive(!name->text.empty());
 }
 
 void HomeScene::ShowUserFbAvatar() {
     Image* picture = ImgUserAvatar.IfLiving();
     if (!picture) return;
-    picture->sprite = nullptr;
-    picture->object().SetActive(false);
-    if (Object* group = objUserInfor.IfLiving()) group->SetActive(false);
+    const FacebookController* facebook = FacebookController::Instance.IfLiving();
+    picture->sprite = facebook ? facebook->spriteFbAvatar : nullptr;
+    picture->object().SetActive(picture->sprite != nullptr);
+    if (Object* group = objUserInfor.IfLiving()) group->SetActive(picture->sprite != nullptr);
 }
 
 void HomeScene::ShowConflictPopup() {
@@ -176,6 +214,7 @@ void BuildHomeScene(Object& scene) {
     AddMascot(canvasObject, elsewhere);
     AddStartButton(canvasObject, home);
     AddUserGroup(canvasObject, home);
+    AddLoginButton(canvasObject, home);
 
     // The developer button lies with the panel, which outlives the home screen.
     if (const CrackController* panel = CrackController::Instance.IfLiving()) {

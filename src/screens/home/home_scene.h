@@ -14,8 +14,9 @@ class Text;
 
 /// The home screen's controller.
 ///
-/// Its Facebook group and login button stay hidden while no Facebook session can be had, and its
-/// more-games button while nothing can show other games: a button that does nothing is worse
+/// Its Facebook login button shows while the player is not logged in, and the Facebook name and
+/// picture once they are known; it follows the session while it is enabled. Its more-games
+/// button stays hidden while nothing can show other games: a button that does nothing is worse
 /// than none.
 class HomeScene final : public Component {
 public:
@@ -32,7 +33,9 @@ public:
     int i = 0;
 
     void OnCreate() override;
+    void OnEnable() override;
     void OnStart() override;
+    void OnDisable() override;
 
     void TouchStartClick();
 

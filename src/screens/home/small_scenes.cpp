@@ -7,12 +7,14 @@
 #include "core/player/game_data.h"
 #include "core/player/player_user_infor.h"
 #include "core/settings/configure.h"
+#include "engine/base/log.h"
 #include "engine/draw/canvas.h"
 #include "engine/ports/device.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
+#include "online/facebook/facebook_controller.h"
 #include "screens/flow/scene_names.h"
 #include "screens/logo.h"
 #include "screens/map/map_scene.h"
@@ -53,6 +55,19 @@ std::string InfoText(World& world) {
 
 void TheButtonManager::ShowRatePop() {
     if (MapScene* map = MapScene::Instance.IfLiving()) map->ShowRatePopupNow();
+}
+
+void TheButtonManager::LoginLogoutFacebook() {
+    FacebookController* facebook = FacebookController::Instance.IfLiving();
+    const ClientGameController* model = ClientGameController::Instance.IfLiving();
+    if (!facebook || !model || !model->pMe) return;
+    if (model->pMe->bIsLoginFacebook) {
+        Log::Info("-----> Logout");
+        facebook->SuccessLogout_ClearData();
+    } else {
+        Log::Info("-----> Login");
+        facebook->LoginWithReadPermission();
+    }
 }
 
 void TheButtonManager::SwitchFBScene() {

@@ -9,6 +9,9 @@ namespace sugarvane {
 class TheButtonManager final : public Component {
 public:
     void ShowRatePop();
+
+    /// Logs out when the player's record is linked to Facebook, and logs in otherwise.
+    void LoginLogoutFacebook();
     void SwitchFBScene();
     void SwitchHomeScene();
 };

@@ -305,6 +305,10 @@ void AddTopBar(Object& canvas, MapScene& map) {
         .onClick.Connect(map, &MapScene::DailyRewardsButtonClick);
     AddSideButton(canvas, "LuckySpin", -290, "lucky_spin", Kit::Flavour::Gold)
         .onClick.Connect(map, &MapScene::LuckySpinButtonClick);
+    AddSideButton(canvas, "BtnFriends", -408, "friends", Kit::Flavour::Green)
+        .onClick.Connect(map, &MapScene::OnClickBtn_FriendsList);
+    AddSideButton(canvas, "BtnRank", -526, "ranking", Kit::Flavour::Teal)
+        .onClick.Connect(map, &MapScene::OnClickBtn_RankList);
 
     Button& found =
         Kit::AddIconButton(canvas, "FoundTarget", {}, "locate", Kit::Flavour::Teal, 110);
