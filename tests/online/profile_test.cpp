@@ -74,8 +74,12 @@ TEST_F(ProfileTest, ShowsTheRecordAndLocksNameAndPictureWhileLinkedToFacebook) {
     me().iCoin = 345;
     me().rowBreaker = 3;
     me().beginBombBreaker = 7;
-    me().bIsLoginFacebook = true;
     MyInforController& profile = OpenProfile();
+    EXPECT_EQ(profile.txFB->text, "Login");
+
+    // The link comes with the name, after the login itself.
+    me().bIsLoginFacebook = true;
+    FacebookController::ActUpdateUserName.Emit();
     EXPECT_EQ(profile.txID->text, "ID : 4711");
     EXPECT_EQ(profile.txLevelActive->text, "1");
     EXPECT_EQ(profile.txStar->text + " " + profile.txCoin->text, "12 345");

@@ -9,7 +9,7 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/scroll_view.h"
 #include "online/leaderboard/leaderboard_row.h"
-#include "online/profile/framed_avatar.h"
+#include "online/player_row.h"
 
 namespace sugarvane {
 namespace {
@@ -38,12 +38,12 @@ void LeaderBoardLevelController::OnEnable() {
                                                           : model->pList_UserFriends;
     for (const PlayerBasicInfor* player : PlayersWithScore(others, m_iCurLevel)) {
         AddRow(player->strName, player->arrLevelScore[std::size_t(m_iCurLevel)],
-               AvatarOf(*model, player->spriteAvata, player->iIndex_Icon), false);
+               FactsOf(*player).avatar, false);
     }
     const GameData* data = GameData::instance.IfLiving();
     const PlayerUserInfor& me = *model->pMe;
-    LeaderboardObjCtr* mine = AddRow(me.strName, data ? data->GetLevelScore(m_iCurLevel) : 0,
-                                     AvatarOf(*model, me.spriteAvata, me.iIndex_Icon), true);
+    LeaderboardObjCtr* mine =
+        AddRow(me.strName, data ? data->GetLevelScore(m_iCurLevel) : 0, FactsOf(me).avatar, true);
 
     std::stable_sort(listUnitLB.begin(), listUnitLB.end(), [](const auto& left, const auto& right) {
         return left->m_iScore > right->m_iScore;

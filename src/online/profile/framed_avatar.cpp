@@ -1,8 +1,6 @@
 #include "online/profile/framed_avatar.h"
 
 #include "core/kit.h"
-#include "core/player/client_game_controller.h"
-#include "engine/data/resources.h"
 #include "engine/scene/object.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/image.h"
@@ -13,13 +11,6 @@ namespace {
 /// Of the frame's size: the picture behind it, whose corners the ring covers.
 constexpr float kPictureShare = 100.f / 128.f;
 
-Sprite BuiltIn(const ClientGameController& model, int number) {
-    const auto& avatars = model.arrSpriteAvatarOffline;
-    if (number >= 1 && number <= std::ssize(avatars)) return avatars[std::size_t(number - 1)];
-    if (kDefaultAvatar <= std::ssize(avatars)) return avatars[std::size_t(kDefaultAvatar - 1)];
-    return nullptr;
-}
-
 }  // namespace
 
 Image& AddFramedAvatar(Object& parent, std::string name, Vec2 position, float diameter) {
@@ -28,10 +19,6 @@ Image& AddFramedAvatar(Object& parent, std::string name, Vec2 position, float di
     picture.blocksPointer = false;
     Kit::AddFittedPicture(frame, "Ring", {}, Vec2{diameter}, "kit/avatar_frame");
     return picture;
-}
-
-Sprite AvatarOf(const ClientGameController& model, const Sprite& picture, int number) {
-    return picture ? picture : BuiltIn(model, number);
 }
 
 }  // namespace sugarvane

@@ -8,8 +8,8 @@
 #include "engine/widgets/input_field.h"
 #include "engine/widgets/text.h"
 #include "online/facebook/facebook_controller.h"
+#include "online/player_row.h"
 #include "online/profile/avatar_picker_host.h"
-#include "online/profile/framed_avatar.h"
 #include "online/server_game_controller.h"
 
 namespace sugarvane {
@@ -31,11 +31,14 @@ void SetText(const Handle<Text>& text, std::string value) {
 void MyInforController::OnEnable() {
     InitMyInfor();
     FacebookController::ActChangeFbStatusLogin.Connect(*this, &MyInforController::OnChangeFBStatus);
+    // The record is linked only when the name comes, which may be after the login and the picture.
+    FacebookController::ActUpdateUserName.Connect(*this, &MyInforController::OnChangeFBStatus);
     FacebookController::ActUpdateUserAvatar.Connect(*this, &MyInforController::OnChangeFBAvatar);
 }
 
 void MyInforController::OnDisable() {
     FacebookController::ActChangeFbStatusLogin.Disconnect(*this);
+    FacebookController::ActUpdateUserName.Disconnect(*this);
     FacebookController::ActUpdateUserAvatar.Disconnect(*this);
 }
 
@@ -74,10 +77,9 @@ void MyInforController::ShowLink() {
 }
 
 void MyInforController::UpdateShowAvatar() {
-    const ClientGameController* model = ClientGameController::Instance.IfLiving();
+    const PlayerUserInfor* me = Me();
     Image* picture = ImgAvata.IfLiving();
-    if (!model || !picture) return;
-    picture->sprite = AvatarOf(*model, model->pMe->spriteAvata, model->pMe->iIndex_Icon);
+    if (me && picture) picture->sprite = FactsOf(*me).avatar;
 }
 
 void MyInforController::Save_Name() {

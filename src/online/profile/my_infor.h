@@ -45,6 +45,7 @@ public:
     /// Opens the avatar picker of the map under the popup; elsewhere it does nothing.
     void showMenuChangeAvatar();
 
+    /// The login, or the name and link that come after it, have changed.
     void OnChangeFBStatus();
 
     /// Facebook's picture has come: the map's marker takes it too.

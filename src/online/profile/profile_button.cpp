@@ -4,6 +4,7 @@
 #include "core/popups/animated_button.h"
 #include "engine/scene/object.h"
 #include "engine/widgets/image.h"
+#include "online/player_row.h"
 #include "online/profile/framed_avatar.h"
 
 namespace sugarvane {
@@ -20,8 +21,7 @@ void ProfileAvatar::OnDisable() {
 void ProfileAvatar::Show() {
     const ClientGameController* model = ClientGameController::Instance.IfLiving();
     Image* image = picture.IfLiving();
-    if (model && image)
-        image->sprite = AvatarOf(*model, model->pMe->spriteAvata, model->pMe->iIndex_Icon);
+    if (model && image) image->sprite = FactsOf(*model->pMe).avatar;
 }
 
 Button& AddProfileButton(Object& parent, std::string name, Vec2 position, float diameter) {
