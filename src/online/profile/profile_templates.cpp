@@ -29,8 +29,8 @@ Text& AddTotal(Object& panel, const char* name, float x, const char* caption,
     if (icon.empty()) {
         return Kit::AddLabel(well, "Amount", {0, -18}, {150, 50}, "0", Kit::Plain(42));
     }
-    Kit::AddFittedPicture(well, "Icon", {-48, -18}, Vec2{44}, icon);
-    return Kit::AddLabel(well, "Amount", {22, -18}, {106, 50}, "0",
+    Kit::AddFittedPicture(well, "Icon", {-54, -18}, Vec2{42}, icon);
+    return Kit::AddLabel(well, "Amount", {26, -18}, {104, 50}, "0",
                          Kit::Aligned(Kit::Plain(42), Align::Left));
 }
 
