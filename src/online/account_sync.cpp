@@ -57,8 +57,10 @@ Routine ServerGameController::IE_SVF_CreateUser_SaveToXML() {
         co_return;
     }
     // A reply that holds no account leaves the player as a new one, who asks again next time.
-    if (!model->SetPlayerInfor_Me_FromJson(ParseReply(exchange->body))) co_return;
+    const Json reply = ParseReply(exchange->body);
+    if (!model->SetPlayerInfor_Me_FromJson(reply)) co_return;
     model->pMe->save_AllData_pMe();
+    LinkFacebookIfServerLacksIt(reply);
     SVF_GetUserInforFromServer();
     world().preferences().SetInt(Configure::kLastClickLevelKey, model->pMe->iLevelActive + 1);
     model->CheckLevelAtWorld();
@@ -86,7 +88,15 @@ Routine ServerGameController::IE_SVF_CreateUser_PushLevelData() {
         current->SET_pMeLevelSynchedFromString(*synched);
     }
     current->pMe->save_AllData_pMe();
+    LinkFacebookIfServerLacksIt(reply);
     SVF_GetUserInforFromServer();
+}
+
+void ServerGameController::LinkFacebookIfServerLacksIt(const nlohmann::json& createReply) {
+    const PlayerUserInfor* me = Me();
+    if (me && me->bIsLoginFacebook && MemberText(createReply, "id_fb") != me->strId_Fb()) {
+        SVF_UpdateUserInfor_FbIdAndSynch();
+    }
 }
 
 // ---- The player's friends, requests and places.

@@ -42,7 +42,8 @@ void TakeOldRecord(ClientGameController& model, const Json& old) {
     me.iIndex_Icon = OldNumber(old, "index_icon");
     model.SET_AvatarFor_Me();
 
-    std::vector<std::string_view> scores = Split(MemberText(old, "level_score").value_or(""), ',');
+    const std::string list = MemberText(old, "level_score").value_or("");
+    std::vector<std::string_view> scores = Split(list, ',');
     // A list as long as the game begins with a slot of its own.
     if (std::ssize(scores) >= Configure::MAX_LEVEL) scores.erase(scores.begin());
     for (std::size_t slot = 0; slot < me.arrLevelScore.size(); ++slot) {

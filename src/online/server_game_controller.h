@@ -16,6 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
 #include "engine/base/signal.h"
 #include "engine/ports/http.h"
 #include "engine/scene/component.h"
@@ -120,6 +122,9 @@ private:
     void InitAccount();
 
     bool IsReachable() const;
+
+    /// After a create: a Facebook login made while it was under way reaches the new account.
+    void LinkFacebookIfServerLacksIt(const nlohmann::json& createReply);
     std::string Url(std::string_view endpoint) const;
 
     /// Starts a post whose form begins with the keycode; `fields` follow it.

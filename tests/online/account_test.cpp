@@ -98,6 +98,21 @@ TEST_F(AccountTest, ALateCreateReplyLowersNothingThatWasWonMeanwhile) {
     EXPECT_EQ(me().arrSynchMark[0], 0);
 }
 
+TEST_F(AccountTest, AFacebookLoginWhileTheAccountIsMadeReachesTheNewAccount) {
+    Answering("CreateUser", {200, R"({"index_id":"41","id_fb":"1111111111"})"});
+    Answering("GetUserInforFromServer", {200, "{}"});
+    game.emplace(catalog, Options{.dataDir = folder.path(), .server = serving.Url()});
+    game->Step();
+    me().set_strId_Fb("777");
+    Settle();
+    EXPECT_TRUE(me().bIsLoginFacebook);
+    EXPECT_EQ(me().strId_Fb(), "777");
+    const std::optional<Received> link = Last("UpdateFacebookInfor");
+    ASSERT_TRUE(link);
+    EXPECT_EQ(link->Field("index_id"), "41");
+    EXPECT_EQ(link->Field("id_fb"), "777");
+}
+
 TEST_F(AccountTest, OfflineNothingIsSentAndTheBacklogGoesOutAtTheNextOnlineStart) {
     Start(/*online=*/false);
     GameData::instance->SaveLevelStatistics(1, 1200, 3);

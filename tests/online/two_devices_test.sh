@@ -51,9 +51,12 @@ answer ann $on_map | jq -e '.objects[] | select(.path == "CanvasUITop/BtnFriends
 shows ann 'Request (0)'
 shows ann 'Player_00002'
 
-# Next time, each has the other as a friend: on the map and in the rankings.
+# Next time, each has the other as a friend: on the map, on level 1's popup and in the rankings.
 for device in ann bob; do
-  play $device "${to_map}tree\ntap BtnRank\nuntil RankList(Clone)\nwait 1\ntree\n"
+  play $device "${to_map}tree\ntap Level 1\nuntil LevelPopup(Clone)\nwait 1\ntree\nback\nwait 1\ntap BtnRank\nuntil RankList(Clone)\nwait 1\ntree\n"
+  answer $device $((on_map + 4)) | jq -e '[.objects[] | select(.path | test("LevelPopup.*Leader")) |
+    .text] | index("Player_00001") and index("Player_00002")' >/dev/null ||
+    fail "$device does not see both players on level 1's leaderboard"
   markers=$(answer $device $on_map | grep -o '"path":"Canvas/Map/Content/Avatars/AvatarCharacter(Clone)/Lean/Body"' | wc -l)
   [ "$markers" = 2 ] || fail "$device sees $markers markers on the map"
   shows $device 'Player_00001'

@@ -206,8 +206,9 @@ bool ClientGameController::SetPlayerInfor_Me_FromJson(const Json& pData) {
     me.EnsureLevelArrays();
     me.iIndex_Id = index;
     me.bIsCreateOnServer = true;
-    const std::optional<std::string> facebookId = Text(pData, "id_fb");
-    me.set_strId_Fb(facebookId.value_or(FB_ID_NONE));
+    // A player who logged in to Facebook while the account was being made stays logged in; the
+    // caller then tells the server.
+    if (!me.bIsLoginFacebook) me.set_strId_Fb(Text(pData, "id_fb").value_or(FB_ID_NONE));
     if (std::optional<std::string> name = Text(pData, "name")) me.strName = std::move(*name);
 
     // Levels played while the reply was on its way stay won.
