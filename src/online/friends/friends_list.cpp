@@ -82,6 +82,7 @@ void FriendsListController::ResetValue() {
 }
 
 void FriendsListController::ShowTab(int shown) {
+    shownTab_ = shown;
     for (int tab = 0; tab < int(arrObjListTab.size()); ++tab) {
         const auto index = std::size_t(tab);
         if (Button* button = arrObjListTab[index].IfLiving()) {
@@ -103,6 +104,21 @@ void FriendsListController::ShowTab(int shown) {
         if (InputField* input = inputFID.IfLiving()) input->SetText("");
         if (Text* result = txResultAddFriends.IfLiving()) result->text.clear();
     }
+    ShowEmptyNote();
+}
+
+void FriendsListController::ShowEmptyNote() {
+    Text* note = txEmpty.IfLiving();
+    if (!note) return;
+    const ClientGameController& model = Model();
+    const std::pair<bool, const char*> tabs[]{
+        {model.pList_UserFriends.empty() && model.pList_UserFriends_5RandomActive.empty(),
+         "No friends yet. Add one by their player ID."},
+        {model.pList_UserRecommend.empty(), "Nobody to recommend just now."},
+        {model.pList_UserWaitForAccept.empty(), "No friend requests for now."},
+    };
+    const auto& [empty, words] = tabs[std::size_t(std::clamp(shownTab_, 0, 2))];
+    note->text = empty ? words : "";
 }
 
 Object* FriendsListController::Content(TabType tab) const {
@@ -166,6 +182,7 @@ void FriendsListController::UpdateNotifNum() {
     SetLabel(tab(TabType::RECOMMEND), "Recommend", model.pList_UserRecommend.size());
     SetLabel(tab(TabType::WAIT_ACCEPT), "Request", model.pList_UserWaitForAccept.size());
 
+    ShowEmptyNote();
     if (Button* send = btnSend.IfLiving()) {
         const bool queued = !model.pList_UserAddFriends.empty();
         // Green while requests are queued, grey while there are none.
@@ -187,6 +204,7 @@ void FriendsListController::OnClickBtn_Close_FriendsList() {
 
 void FriendsListController::UpdateFriendsList() {
     InitDataFriendsList();
+    ShowEmptyNote();
 }
 
 void FriendsListController::SendRequestAndReload() {

@@ -60,6 +60,7 @@ public:
     Handle<InputField> inputFID;
     Handle<Text> txResultAddFriends;
     Handle<Button> btnSend;  ///< Sends the queued requests; grey while none is queued.
+    Handle<Text> txEmpty;    ///< Says so when the tab that is shown has nobody in it.
 
     void OnStart() override;
     void OnEnable() override;
@@ -86,8 +87,11 @@ public:
 
 private:
     void ShowTab(int tab);
+    void ShowEmptyNote();
     Object* Content(TabType tab) const;
     Routine IEClearTextNotif();
+
+    int shownTab_ = 0;
 };
 
 /// The popup's template under `path`, and its cells' templates.

@@ -64,6 +64,9 @@ void AddList(Object& panel, FriendsListController& script) {
     script.arrListContent[0] = list.content;
     script.arrListContent[1] = AddRowColumn(viewport, "ContentRecommend");
     script.arrListContent[2] = AddRowColumn(viewport, "ContentRequest");
+    Text& empty = Kit::AddLabel(well, "Empty", {}, {460, 120}, "", Kit::Paragraph(30));
+    empty.object().At(Spot::kTop, {0, -120});
+    script.txEmpty = empty;
 }
 
 void AddTabs(Object& panel, FriendsListController& script) {

@@ -10,6 +10,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/scroll_view.h"
+#include "engine/widgets/text.h"
 #include "online/button_flavour.h"
 #include "online/ranking/unit_rank_list.h"
 #include "online/server_game_controller.h"
@@ -151,8 +152,8 @@ void RankListController::Fetch(RankTabTime span) {
 void RankListController::Loaded(RankTabTime span) {
     // A reply for a span that is not shown waits in the model until the span is.
     if (span != m_eCurTabTime) return;
-    ShowLoading(false);
     BuildLists(span);
+    ShowLoading(false);
     InitUserRank(span);
 }
 
@@ -229,6 +230,7 @@ void RankListController::OnChangeTabType() {
         if (Object* content = scroll->content.IfLiving()) content->position = {0, 0};
     }
     ShowUserRank(m_eCurTabType);
+    ShowEmptyNote();
 }
 
 void RankListController::ShowUserRank(RankTabType measure) {
@@ -244,6 +246,18 @@ void RankListController::ShowUserRank(RankTabType measure) {
 
 void RankListController::ShowLoading(bool shown) {
     if (Object* loading = objLazyLoading.IfLiving()) loading->SetActive(shown);
+    ShowEmptyNote();
+}
+
+void RankListController::ShowEmptyNote() {
+    Text* note = txEmpty.IfLiving();
+    if (!note) return;
+    const Object* loading = objLazyLoading.IfLiving();
+    const std::array<const std::vector<PlayerBasicInfor>*, 3> kept{
+        &sortListUnit_Level, &sortListUnit_Star, &sortListUnit_Coin};
+    const bool empty =
+        !(loading && loading->activeSelf()) && kept[std::size_t(m_eCurTabType)]->empty();
+    note->text = empty ? "Nobody is ranked here yet." : "";
 }
 
 void RankListController::SuccessLazyLoading_Week() {

@@ -17,6 +17,8 @@
 
 namespace sugarvane {
 
+class Text;
+
 struct Catalog;
 class Button;
 class ScrollView;
@@ -46,6 +48,7 @@ public:
     Handle<ScrollView> pScroll;
     Handle<UnitRankList> UserUnit_TopLevel, UserUnit_TopStar, UserUnit_TopCoin;
     Handle<Object> objLazyLoading;
+    Handle<Text> txEmpty;  ///< Says so when the list that is shown has nobody in it.
 
     /// The lists last shown, sorted.
     std::vector<PlayerBasicInfor> sortListUnit_Level, sortListUnit_Star, sortListUnit_Coin;
@@ -79,6 +82,7 @@ private:
     void Fetch(RankTabTime span);
     void Loaded(RankTabTime span);
     void ShowLoading(bool shown);
+    void ShowEmptyNote();
 
     RankTabTime m_eCurTabTime = RankTabTime::TOP_DAY;
     RankTabType m_eCurTabType = RankTabType::TOP_LEVEL;

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "core/kit.h"
 #include "core/popups/popup_kit.h"
 #include "engine/data/resources.h"
 #include "engine/motion/animator.h"
@@ -86,6 +87,9 @@ void AddList(Object& panel, RankListController& script) {
     script.arrListContent[1] = AddRowColumn(viewport, "ContentStar");
     script.arrListContent[2] = AddRowColumn(viewport, "ContentCoin");
     script.objLazyLoading = AddLoading(list.object());
+    Text& empty = Kit::AddLabel(list.object(), "Empty", {}, {460, 120}, "", Kit::Paragraph(30));
+    empty.object().At(Spot::kTop, {0, -120});
+    script.txEmpty = empty;
 }
 
 void AddSpanTabs(Object& panel, RankListController& script) {
