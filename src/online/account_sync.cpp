@@ -39,6 +39,35 @@ std::string IndexId(const PlayerUserInfor& me) {
     return std::to_string(me.iIndex_Id);
 }
 
+/// The best scores that a backlog carries, by slot.
+using SentScores = std::vector<std::pair<std::size_t, int>>;
+
+SentScores UnsynchedScores(const PlayerUserInfor& me) {
+    SentScores sent;
+    for (std::size_t slot = 0; slot < me.arrLevelScore.size(); ++slot) {
+        if (me.arrLevelScore[slot] > 0 && me.arrSynchMark[slot] == 0) {
+            sent.emplace_back(slot, me.arrLevelScore[slot]);
+        }
+    }
+    return sent;
+}
+
+/// Marks the levels that the server took, but a level whose best rose while the backlog was on
+/// its way still waits: the server has only the older score.
+void MarkSynched(ClientGameController& model, const std::string& synched, const SentScores& sent) {
+    model.SET_pMeLevelSynchedFromString(synched);
+    PlayerUserInfor& me = *model.pMe;
+    bool overtaken = false;
+    for (const auto& [slot, score] : sent) {
+        if (slot < me.arrLevelScore.size() && me.arrLevelScore[slot] > score &&
+            me.arrSynchMark[slot] != 0) {
+            me.arrSynchMark[slot] = 0;
+            overtaken = true;
+        }
+    }
+    if (overtaken) me.save_UserLevelToXml();
+}
+
 }  // namespace
 
 // ---- Creating the account.
@@ -73,6 +102,7 @@ void ServerGameController::SVF_CreateUser_PushLevelData() {
 Routine ServerGameController::IE_SVF_CreateUser_PushLevelData() {
     ClientGameController& model = *ClientGameController::Instance;
     HttpForm fields = ProgressFields(*model.pMe);
+    const SentScores sent = UnsynchedScores(*model.pMe);
     if (std::optional<std::string> levels = model.GET_pMeJsonLevelsNotSynch()) {
         fields.emplace_back(Configure::strField_JSON_LEVELS, std::move(*levels));
     }
@@ -85,7 +115,7 @@ Routine ServerGameController::IE_SVF_CreateUser_PushLevelData() {
     const Json reply = ParseReply(exchange->body);
     if (!current->SetPlayerInfor_Me_FromJson(reply)) co_return;
     if (const std::optional<std::string> synched = MemberText(reply, "level_synch_result")) {
-        current->SET_pMeLevelSynchedFromString(*synched);
+        MarkSynched(*current, *synched, sent);
     }
     current->pMe->save_AllData_pMe();
     LinkFacebookIfServerLacksIt(reply);
@@ -149,6 +179,7 @@ void ServerGameController::SVF_PushLevelsNotSynch() {
 
 Routine ServerGameController::IE_SVF_PushLevelsNotSynch() {
     ClientGameController& model = *ClientGameController::Instance;
+    const SentScores sent = UnsynchedScores(*model.pMe);
     // This one keeps its own exchange, so that the fetch beside it keeps the shared one.
     const HttpExchange exchange =
         Post(strURL_PushLevelsNotSynch,
@@ -159,7 +190,7 @@ Routine ServerGameController::IE_SVF_PushLevelsNotSynch() {
     if (!exchange->error.empty() || !current) co_return;
     const Json reply = ParseReply(exchange->body);
     if (const std::optional<std::string> synched = MemberText(reply, "level_synch_result")) {
-        current->SET_pMeLevelSynchedFromString(*synched);
+        MarkSynched(*current, *synched, sent);
     }
 }
 

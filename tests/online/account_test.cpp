@@ -1,6 +1,8 @@
 // The account client against a server of the test's own: what it sends, and what each reply does.
 #include "online/account_fixture.h"
 
+#include <thread>
+
 #include "core/settings/configure.h"
 #include "engine/data/preferences.h"
 
@@ -144,6 +146,27 @@ TEST_F(AccountTest, OfflineNothingIsSentAndTheBacklogGoesOutAtTheNextOnlineStart
         "keycode=Y29tLmV4YW1wbGUuc3VnYXJ2YW5l&index_id=12&json_levels=%5B%20%7B%22Level%22%3A%"
         "223%22%2C%22Score%22%3A%22500%22%7D%20%5D");
     EXPECT_EQ(me().arrSynchMark[2], 1);
+
+    // A better score made while the backlog is on its way waits for a push of its own.
+    Start(/*online=*/false);
+    GameData::instance->SaveLevelStatistics(4, 300, 1);
+    {
+        const std::scoped_lock lock(mutex);
+        answers["PushLevelToSynch"] = [](const Received&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return Answer{200, R"({"level_synch_result":"4"})"};
+        };
+    }
+    game.emplace(catalog, Options{.dataDir = folder.path(), .server = serving.Url()});
+    game->Step();
+    GameData::instance->SaveLevelStatistics(4, 950, 2);
+    Settle();
+    EXPECT_EQ(me().LevelScore(4), 950);
+    EXPECT_EQ(me().arrSynchMark[3], 0);
+    Answering("PushLevelToSynch", {200, R"({"level_synch_result":"4"})"});
+    Answering("PushLevelComplete", {200, "5011"});
+    Start();
+    EXPECT_EQ(me().arrSynchMark[3], 1);
 
     // Nothing left to push: only the fetch.
     Forget();
