@@ -55,11 +55,13 @@ SentScores UnsynchedScores(const PlayerUserInfor& me) {
 /// Marks the levels that the server took, but a level whose best rose while the backlog was on
 /// its way still waits: the server has only the older score.
 void MarkSynched(ClientGameController& model, const std::string& synched, const SentScores& sent) {
-    model.SET_pMeLevelSynchedFromString(synched);
     PlayerUserInfor& me = *model.pMe;
+    // A level that its own push confirmed meanwhile stays confirmed.
+    const std::vector<std::uint8_t> before = me.arrSynchMark;
+    model.SET_pMeLevelSynchedFromString(synched);
     bool overtaken = false;
     for (const auto& [slot, score] : sent) {
-        if (slot < me.arrLevelScore.size() && me.arrLevelScore[slot] > score &&
+        if (slot < me.arrLevelScore.size() && me.arrLevelScore[slot] > score && before[slot] == 0 &&
             me.arrSynchMark[slot] != 0) {
             me.arrSynchMark[slot] = 0;
             overtaken = true;

@@ -119,12 +119,12 @@ Routine ServerGameController::IE_SVF_GetTop(bool allTime, std::function<void()> 
              {{Configure::strField_INDEX_ID, MyIndexId()}});
     while (!exchange->done) co_await NextFrame{};
     ClientGameController* model = ClientGameController::Instance.IfLiving();
-    const nlohmann::json reply = ParseReply(exchange->body);
-    // A body that is no list of players is as good as no answer.
-    if (!exchange->error.empty() || !model || !reply.is_object()) {
+    if (!exchange->error.empty() || !model) {
         if (actFaileLoad) actFaileLoad();
         co_return;
     }
+    // A body that is no JSON object fills nothing, but the exchange itself went through.
+    const nlohmann::json reply = ParseReply(exchange->body);
     if (allTime) {
         model->ProgressData_Top10AllTime_FromJson(reply);
     } else {

@@ -95,8 +95,8 @@ TEST_F(FacebookLinkTest, UsingTheCloudCopiesItsLevelsThenPushesThemAll) {
     EXPECT_EQ(choice.Field("cloud_index_id"), "9");
     EXPECT_EQ(choice.Field("user_choose"), "use_cloud");
     EXPECT_EQ(Last("PushLevelToSynch")->Field("json_levels"),
-              R"([ {"Level":"1","Score":"100"}, {"Level":"2","Score":"200"}, )"
-              R"({"Level":"3","Score":"300"} ])");
+              R"([ {"Level":"1", "Score":"100"}, {"Level":"2", "Score":"200"}, )"
+              R"({"Level":"3", "Score":"300"} ])");
     EXPECT_EQ(me().arrSynchMark[2], 1);
     EXPECT_EQ(events, (std::vector<std::string>{"conflict", "notice"}));
 
@@ -153,16 +153,18 @@ TEST_F(FacebookLinkTest, FriendsRankingsAndTheProfile) {
     Settle();
     EXPECT_THAT(Sent(), IsEmpty());
 
-    // A ranking that comes back as anything but a list fails.
+    // Only a failed exchange fails a ranking; a body that is no list fills nothing.
     int loaded = 0, failed = 0;
-    for (const char* body :
-         {R"({"ListUserTopStar_Week":[{"index_id":2}],"UserStarRank_Week":7})", "[1,2]", "oops"}) {
-        Answering("GetTop10Week", {200, body});
+    const Answer tops[]{{200, R"({"ListUserTopStar_Week":[{"index_id":2}],"UserStarRank_Week":7})"},
+                        {200, "[1,2]"},
+                        {500, R"({"UserStarRank_Week":1})"}};
+    for (const Answer& answer : tops) {
+        Answering("GetTop10Week", answer);
         account.SVF_GetTop10WeekFromServer([&loaded] { ++loaded; }, [&failed] { ++failed; });
         Settle();
     }
-    EXPECT_EQ(loaded, 1);
-    EXPECT_EQ(failed, 2);
+    EXPECT_EQ(loaded, 2);
+    EXPECT_EQ(failed, 1);
     EXPECT_EQ(model().m_iUserStarRank_Week, 7);
     EXPECT_EQ(model().pList_UserTop10Star_Week.at(0).strId_Fb, "");
 

@@ -129,7 +129,7 @@ TEST_F(AccountTest, OfflineNothingIsSentAndTheBacklogGoesOutAtTheNextOnlineStart
     const Received create = Sent()[0];
     EXPECT_EQ(create.Field("level_active"), "2");
     EXPECT_EQ(create.Field("json_levels"),
-              R"([ {"Level":"1","Score":"1200"}, {"Level":"2","Score":"700"} ])");
+              R"([ {"Level":"1", "Score":"1200"}, {"Level":"2", "Score":"700"} ])");
     EXPECT_EQ(me().arrSynchMark[0], 1);
     EXPECT_EQ(me().arrSynchMark[1], 1);
 
@@ -144,7 +144,7 @@ TEST_F(AccountTest, OfflineNothingIsSentAndTheBacklogGoesOutAtTheNextOnlineStart
     EXPECT_EQ(
         Last("PushLevelToSynch")->body,
         "keycode=Y29tLmV4YW1wbGUuc3VnYXJ2YW5l&index_id=12&json_levels=%5B%20%7B%22Level%22%3A%"
-        "223%22%2C%22Score%22%3A%22500%22%7D%20%5D");
+        "223%22%2C%20%22Score%22%3A%22500%22%7D%20%5D");
     EXPECT_EQ(me().arrSynchMark[2], 1);
 
     // A better score made while the backlog is on its way waits for a push of its own.
@@ -163,9 +163,23 @@ TEST_F(AccountTest, OfflineNothingIsSentAndTheBacklogGoesOutAtTheNextOnlineStart
     Settle();
     EXPECT_EQ(me().LevelScore(4), 950);
     EXPECT_EQ(me().arrSynchMark[3], 0);
-    Answering("PushLevelToSynch", {200, R"({"level_synch_result":"4"})"});
+    // When its own push is stored first, the late backlog leaves it confirmed.
+    Start(/*online=*/false);
+    GameData::instance->SaveLevelStatistics(5, 300, 1);
     Answering("PushLevelComplete", {200, "5011"});
-    Start();
+    {
+        const std::scoped_lock lock(mutex);
+        answers["PushLevelToSynch"] = [](const Received&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return Answer{200, R"({"level_synch_result":"4,5"})"};
+        };
+    }
+    game.emplace(catalog, Options{.dataDir = folder.path(), .server = serving.Url()});
+    game->Step();
+    GameData::instance->SaveLevelStatistics(5, 990, 2);
+    Settle();
+    EXPECT_EQ(me().arrSynchMark[4], 1);
+    // The backlog's own level, unchanged, is confirmed by it.
     EXPECT_EQ(me().arrSynchMark[3], 1);
 
     // Nothing left to push: only the fetch.
@@ -263,7 +277,7 @@ TEST_F(AccountTest, TheLevelTextsBothWays) {
     GameData::instance->SaveLevelStatistics(1, 1200, 3);
     GameData::instance->SaveLevelStatistics(4, 70, 1);
     me().arrSynchMark[0] = 1;
-    EXPECT_EQ(model().GET_pMeJsonLevelsNotSynch(), R"([ {"Level":"4","Score":"70"} ])");
+    EXPECT_EQ(model().GET_pMeJsonLevelsNotSynch(), R"([ {"Level":"4", "Score":"70"} ])");
 
     struct Case {
         const char* text;

@@ -376,7 +376,7 @@ std::optional<std::string> ClientGameController::GET_pMeJsonLevelsNotSynch() con
         if (me.arrLevelScore[slot] <= 0 || me.arrSynchMark[slot] != 0) continue;
         if (!objects.empty()) objects += ", ";
         objects +=
-            fmt::format(R"({{"Level":"{}","Score":"{}"}})", slot + 1, me.arrLevelScore[slot]);
+            fmt::format(R"({{"Level":"{}", "Score":"{}"}})", slot + 1, me.arrLevelScore[slot]);
     }
     if (objects.empty()) return {};
     std::string text = "[ " + objects + " ]";

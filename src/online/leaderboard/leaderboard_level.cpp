@@ -121,9 +121,9 @@ Routine LeaderBoardLevelController::IESetYourPosOnLeaderBoard(float normalizePos
 void LeaderBoardLevelController::CenterToItem(const Object& row) {
     const int place = PlaceOf(row);
     ScrollView* scroll = m_pScroll.IfLiving();
-    if (!scroll || place < 0 || listUnitLB.size() < 2) return;
-    // From the left end: the row's own share of the way along the strip.
-    scroll->SetNormalizedPosition(float(place) / float(listUnitLB.size() - 1));
+    if (!scroll || place < 0) return;
+    const float share = float(place + 1) / float(listUnitLB.size());
+    scroll->SetNormalizedPosition(std::clamp(1 - share, 0.f, 1.f));
 }
 
 }  // namespace sugarvane
