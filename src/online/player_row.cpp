@@ -7,6 +7,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/layout.h"
+#include "engine/widgets/scroll_view.h"
 #include "engine/widgets/text.h"
 
 namespace sugarvane {
@@ -65,6 +66,18 @@ Object& AddRowColumn(Object& viewport, std::string name) {
     rows.padding = {0, 8};
     rows.fitsContent = true;
     return content;
+}
+
+std::array<Handle<Object>, 3> AddRowColumns(ScrollView& list, std::array<const char*, 3> names) {
+    Object& viewport = *list.content->parent();
+    list.content->name = names[0];
+    return {list.content, AddRowColumn(viewport, names[1]), AddRowColumn(viewport, names[2])};
+}
+
+Text& AddEmptyNote(Object& list) {
+    Text& note = Kit::AddLabel(list, "Empty", {}, {460, 120}, "", Kit::Paragraph(30));
+    note.object().At(Spot::kTop, {0, -120});
+    return note;
 }
 
 void AddPlayerCard(Object& top, Color tint) {

@@ -3,6 +3,7 @@
 // and cut short to fit their room.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/base/color.h"
@@ -10,6 +11,9 @@
 #include "engine/scene/component.h"
 
 namespace sugarvane {
+
+class ScrollView;
+class Text;
 
 class Image;
 class Object;
@@ -49,6 +53,12 @@ void AddPlayerCard(Object& top, Color tint);
 /// Another column of rows in a list's viewport, beside the kit's own "Content"; one for each
 /// tab or measure, so that switching between them rebuilds nothing.
 Object& AddRowColumn(Object& viewport, std::string name);
+
+/// Three columns of rows in a kit list, the kit's own content renamed as the first.
+std::array<Handle<Object>, 3> AddRowColumns(ScrollView& list, std::array<const char*, 3> names);
+
+/// The line near the top of a list that says it is empty. It starts blank.
+Text& AddEmptyNote(Object& list);
 
 /// Fills `row` with the avatar and the player's texts between `left`
 /// and `right`, measured inwards from the row's edges.

@@ -1,13 +1,6 @@
 # The account's life against the local server: progress made offline reaches it at the next
 # online start, and a device that lost its save files gets its progress back.
 
-# serve COMMAND...: starts a server in the background; $url is where it listens.
-serve() {
-  "$@" >server.out 2>>server.log &
-  eventually grep -q '^listening on ' server.out
-  url=$(sed -n 's/^listening on //p' server.out)
-}
-
 # progress DATA: the saved player of that data folder, as the game reads it offline.
 progress() {
   echo player | drive --data-dir "$1" 2>>drive.log | jq -c 'del(.t, .prefs, .bReadingDataFromFile)'

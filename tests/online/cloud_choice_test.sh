@@ -2,12 +2,6 @@
 # and chooses. Keeping the device's progress keeps it and takes the name over; using the saved
 # progress puts it on the device, which then sends it back as its own.
 
-serve() {
-  "$@" >server.out 2>>server.log &
-  eventually grep -q '^listening on ' server.out
-  url=$(sed -n 's/^listening on //p' server.out)
-}
-
 # play DEVICE COMMANDS: the game on that device, online; its answers go to DEVICE.out.
 play() {
   printf '%b' "$2" | drive --data-dir "$1" --server "$url" --seed 9 >"$1.out" 2>>"$1.log" ||

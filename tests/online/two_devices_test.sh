@@ -2,12 +2,6 @@
 # other accepts it from the badge on the map, and then each sees the other on the map, in the
 # level's leaderboard and in the rankings.
 
-serve() {
-  "$@" >server.out 2>>server.log &
-  eventually grep -q '^listening on ' server.out
-  url=$(sed -n 's/^listening on //p' server.out)
-}
-
 # play DEVICE COMMANDS: the game on that device, online; its answers go to DEVICE.out.
 play() {
   printf '%b' "$2" | drive --data-dir "$1" --server "$url" --seed 5 >"$1.out" 2>>"$1.log" ||

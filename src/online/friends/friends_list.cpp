@@ -145,28 +145,26 @@ void FriendsListController::InitDataFriendsList() {
     }
 }
 
-void FriendsListController::InitDataRecommendsList() {
-    Object* content = Content(TabType::RECOMMEND);
+/// A cell of the tab's own template for each player, which answers to this popup.
+template <class Cell>
+void FriendsListController::FillCells(TabType tab, const std::vector<PlayerBasicInfor>& players) {
+    Object* content = Content(tab);
     if (!content) return;
-    for (const PlayerBasicInfor& player : Model().pList_UserRecommend) {
-        Object* made = world().Instantiate(arrprefUnit[1], content);
-        if (UnitRecommendList* unit = made ? made->Get<UnitRecommendList>() : nullptr) {
+    for (const PlayerBasicInfor& player : players) {
+        Object* made = world().Instantiate(arrprefUnit[std::size_t(tab)], content);
+        if (Cell* unit = made ? made->Get<Cell>() : nullptr) {
             unit->popup = *this;
             unit->SetCellInfor(player);
         }
     }
 }
 
+void FriendsListController::InitDataRecommendsList() {
+    FillCells<UnitRecommendList>(TabType::RECOMMEND, Model().pList_UserRecommend);
+}
+
 void FriendsListController::InitDataWaitAcceptsList() {
-    Object* content = Content(TabType::WAIT_ACCEPT);
-    if (!content) return;
-    for (const PlayerBasicInfor& player : Model().pList_UserWaitForAccept) {
-        Object* made = world().Instantiate(arrprefUnit[2], content);
-        if (UnitAcceptList* unit = made ? made->Get<UnitAcceptList>() : nullptr) {
-            unit->popup = *this;
-            unit->SetCellInfor(player);
-        }
-    }
+    FillCells<UnitAcceptList>(TabType::WAIT_ACCEPT, Model().pList_UserWaitForAccept);
 }
 
 void FriendsListController::UpdateNotifNum() {

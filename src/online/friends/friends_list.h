@@ -14,11 +14,14 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/geometry.h"
 #include "engine/scene/component.h"
 
 namespace sugarvane {
+
+struct PlayerBasicInfor;
 
 struct Catalog;
 class Button;
@@ -89,6 +92,8 @@ private:
     void ShowTab(int tab);
     void ShowEmptyNote();
     Object* Content(TabType tab) const;
+    template <class Cell>
+    void FillCells(TabType tab, const std::vector<PlayerBasicInfor>& players);
     Routine IEClearTextNotif();
 
     int shownTab_ = 0;

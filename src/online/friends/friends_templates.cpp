@@ -59,14 +59,9 @@ void AddList(Object& panel, FriendsListController& script) {
     well.position = {0, kListTop};
     script.pScroll = list;
     script.rectViewPort = well;
-    Object& viewport = *list.content->parent();
-    list.content->name = "ContentFriends";
-    script.arrListContent[0] = list.content;
-    script.arrListContent[1] = AddRowColumn(viewport, "ContentRecommend");
-    script.arrListContent[2] = AddRowColumn(viewport, "ContentRequest");
-    Text& empty = Kit::AddLabel(well, "Empty", {}, {460, 120}, "", Kit::Paragraph(30));
-    empty.object().At(Spot::kTop, {0, -120});
-    script.txEmpty = empty;
+    script.arrListContent =
+        AddRowColumns(list, {"ContentFriends", "ContentRecommend", "ContentRequest"});
+    script.txEmpty = AddEmptyNote(well);
 }
 
 void AddTabs(Object& panel, FriendsListController& script) {

@@ -81,15 +81,9 @@ Object& AddLoading(Object& well) {
 void AddList(Object& panel, RankListController& script) {
     ScrollView& list = Kit::AddList(panel, "List", {0, kListTop - kList.y / 2}, kList);
     script.pScroll = list;
-    Object& viewport = *list.content->parent();
-    list.content->name = "ContentLevel";
-    script.arrListContent[0] = list.content;
-    script.arrListContent[1] = AddRowColumn(viewport, "ContentStar");
-    script.arrListContent[2] = AddRowColumn(viewport, "ContentCoin");
+    script.arrListContent = AddRowColumns(list, {"ContentLevel", "ContentStar", "ContentCoin"});
     script.objLazyLoading = AddLoading(list.object());
-    Text& empty = Kit::AddLabel(list.object(), "Empty", {}, {460, 120}, "", Kit::Paragraph(30));
-    empty.object().At(Spot::kTop, {0, -120});
-    script.txEmpty = empty;
+    script.txEmpty = AddEmptyNote(list.object());
 }
 
 void AddSpanTabs(Object& panel, RankListController& script) {
