@@ -12,6 +12,9 @@ namespace sugarvane {
 namespace {
 
 constexpr std::string_view kIdFile = "device-id";
+
+/// The desktop build's id, which is also its id in the store.
+constexpr std::string_view kApplicationId = "com.example.sugarvane";
 constexpr std::size_t kIdLength = 32;
 
 std::string LoadOrMakeId(Storage& storage) {
@@ -51,7 +54,8 @@ DeviceFacts GatherDeviceFacts(Storage& storage, std::string language) {
     return {.id = LoadOrMakeId(storage),
             .language = language.empty() ? SystemLanguage() : std::move(language),
             .model = fmt::format("Desktop {}", +system.machine),
-            .operatingSystem = fmt::format("{} {}", +system.sysname, +system.release)};
+            .operatingSystem = fmt::format("{} {}", +system.sysname, +system.release),
+            .applicationId = std::string(kApplicationId)};
 }
 
 }  // namespace sugarvane

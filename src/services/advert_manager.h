@@ -1,9 +1,23 @@
-// The adverts, as the rest of the game calls on them.
+// The one door to the adverts of the run, which also starts the remote values, sends the first
+// analytics service's events and runs the store's in-app review.
+//
+//     advert_manager.cpp          the banner, full-screen adverts and rewarded videos
+//     advert_remote_values.cpp    the remote values that tune the rating prompts and the adverts
+//     advert_analytics.cpp        what the first analytics service is told
+//     advert_review.cpp           the in-app review
 #pragma once
 
+#include <array>
 #include <functional>
+#include <memory>
+#include <string>
 
+#include "engine/base/signal.h"
 #include "engine/scene/component.h"
+#include "services/advert_networks.h"
+#include "services/analytics.h"
+#include "services/remote_config.h"
+#include "services/store_review.h"
 
 namespace sugarvane {
 
@@ -20,38 +34,138 @@ enum class ShowAdsMenu {
     FreeCoin
 };
 
-/// The one door to the adverts of the run. Until an advert service stands behind it, `Instance`
-/// is null: the screens then offer no video and show no advert.
+/// The outside services behind the facade. All of them outlive it.
+struct AdvertServices {
+    FirstAdvertNetwork& firstNetwork;
+    SecondAdvertNetwork& secondNetwork;
+    RemoteConfig& remoteConfig;
+    Analytics& analytics;
+    StoreReview& storeReview;
+};
+
+/// One full-screen advert of the first network, as the main loop sees it: its closing is
+/// announced here, on the main loop, in the order of the network's events.
+struct Interstitial {
+    std::shared_ptr<InterstitialAd> ad;
+    Signal<> onClosed;
+};
+
+/// One for the run; it survives scene changes, and a second one destroys its own object.
 class AdmobManager : public Component {
 public:
     static inline thread_local Handle<AdmobManager> m_instance;
     static AdmobManager* Instance() { return m_instance.IfLiving(); }
 
+    /// With an instance and a reachable network: the guard of every banner and advert call of the
+    /// screens.
+    static AdmobManager* Reachable();
+
+    /// What runs after a rewarded video: when it paid out, and when it was skipped or left.
+    static inline thread_local std::function<void()> OnAction_AfterAdsFinish;
+    static inline thread_local std::function<void()> OnAction_AfterAdsSkip;
+
+    explicit AdmobManager(AdvertServices services);
+
+    // ---- Settings.
+
+    bool m_bIsUseBannerAds = true;
+    bool m_bIsUseInterstitialAds = true;
+    bool m_bIsUseAdmobRewardVideoAds = true;
+    bool bIsOpenFirstInThisSession = true;  ///< The run's one home-screen advert is still to come.
+
+    /// Every how many requests of a place a full-screen advert is due; 0 for never.
+    int m_nMaxCountMenuHome = 1;
+    int m_nMaxCountMenuMap = 1;
+    int m_nMaxCountMenuGameplay = 1;
+    int m_nMaxCountMenuWin = 1;
+    int m_nMaxCountMenuLose = 1;
+    int m_nMaxCountMenuUpLevel = 1;
+    int m_nMaxCountPause = 1;
+
+    std::string m_sAndroidBannerID;
+    std::string m_sAndroidInterstitialID;
+    std::string m_sAndroidRewardVideoID;
+    std::string m_sAndroidQuovaRewardVideoID;  ///< The second network's game id.
+    AdPosition m_eBannerPosition = AdPosition::Bottom;
+
     /// The map's rating popup has been opened in this run.
     bool m_bIsShowRateThisSession = false;
 
-    /// Whether the device can reach the network now.
-    virtual bool IsNetworkReachable() const = 0;
+    // ---- The adverts (advert_manager.cpp).
 
-    virtual void ShowBanner(bool bShow) = 0;
-    virtual void ShowInterstitialAds(ShowAdsMenu eAdsMenu) = 0;
+    void ShowBanner(bool bShow);
+    void HideBanner();
+    void ShowInterstitialAds(ShowAdsMenu eAdsMenu);
+    void ShowRewardVideoAds(std::function<void()> ActOK, std::function<void()> ActSkip);
+    void ShowQuovaAds(std::function<void()> ActOK, std::function<void()> ActSkip);
+    void ShowAnyRewardVideoAds(std::function<void()> ActOK, std::function<void()> ActSkip);
 
-    /// A rewarded video is ready on either network.
-    virtual bool CheckAny_RewardAvailable() const = 0;
+    bool CheckAdmob_RewardAvailable() const;
+    bool CheckQuova_RewardAvailable() const;
+    bool CheckAny_RewardAvailable() const;
+    bool CheckAdmobFull_Available() const;
 
-    /// Plays a rewarded video if one is ready. `ActOK` runs when it paid out, `ActSkip` when the
-    /// player skipped it; neither runs when nothing was played.
-    virtual void ShowAnyRewardVideoAds(std::function<void()> ActOK,
-                                       std::function<void()> ActSkip) = 0;
+    /// The player has come far enough for adverts.
+    bool CanShowAd() const;
 
-    // ---- What the first analytics service is told.
+    /// The current full-screen advert; the free-coins panel listens to its closing. Replaced by
+    /// every request.
+    Interstitial* CurrentInterstitial() const { return m_pInterstitialAds.get(); }
 
-    virtual void firebase_AnalyticHitScreen() = 0;
-    virtual void firebase_AnalyticLogEvent_WIN(int iLevel) = 0;
-    virtual void firebase_AnalyticLogEvent_LOSE(int iLevel) = 0;
+    // ---- The remote values (advert_remote_values.cpp).
 
-    /// With an instance that can reach the network: the guard of every banner and advert call.
-    static AdmobManager* Reachable();
+    void InitializeFirebase();
+    void FetchDataAsync();
+    void DisplayData();
+    void ShowResultFirebaseRomoteConfig() {}
+
+    // ---- The first analytics service (advert_analytics.cpp).
+
+    void firebase_AnalyticLogEvent_WIN(int iLevel);
+    void firebase_AnalyticLogEvent_LOSE(int iLevel);
+    void firebase_AnalyticHitScreen();
+    void firebase_LogEvent_ShowRateReview();
+    void firebase_LogEvent_ClickRateReview();
+
+    // ---- The in-app review (advert_review.cpp).
+
+    void ShowRateInApp();
+
+    void OnCreate() override;
+    void OnStart() override;
+
+private:
+    // advert_manager.cpp
+    void InitAds();
+    void RequestBanner();
+    void RequestInterstitial();
+    void RequestRewardBasedVideo();
+    void HandleShowResult(ShowResult result);
+    static bool AdsMenuCounter(int nMaxCount, int& nCount);
+    /// Hands an event of the first network's thread to the main loop.
+    std::function<void()> OnMainLoop(void (AdmobManager::*handler)());
+
+    // advert_remote_values.cpp
+    void StartRemoteValues();
+    void FetchComplete(TaskState state);
+
+    // advert_review.cpp
+    Routine IERequestReviews();
+
+    AdvertServices services_;
+
+    bool m_bIsShowBannerOnLoad = false;
+    int m_nCountMenuHome = 1, m_nCountMenuMap = 1, m_nCountMenuGameplay = 1, m_nCountMenuWin = 1,
+        m_nCountMenuLose = 1, m_nCountMenuUpLevel = 1, m_nCountMenuPause = 1;
+    std::shared_ptr<BannerView> m_pBannerView;
+    std::shared_ptr<Interstitial> m_pInterstitialAds;
+    RewardBasedVideoAd* rewardBasedVideoAd = nullptr;
+    static constexpr std::array m_arrayAdSizes{AdSize::Banner, AdSize::MediumRectangle,
+                                               AdSize::Leaderboard, AdSize::IabBanner,
+                                               AdSize::SmartBanner};
+
+    std::unique_ptr<ReviewManager> reviewManager_;
+    std::shared_ptr<ReviewInfo> reviewInfo_;
 };
 
 }  // namespace sugarvane

@@ -9,6 +9,7 @@ struct DeviceFacts {
     std::string language;  ///< A code such as "fr" or "zh_TW"; empty when the device has none.
     std::string model;
     std::string operatingSystem;
+    std::string applicationId;  ///< The game's own id in the platform's store.
 };
 
 class Device {
