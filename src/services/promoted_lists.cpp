@@ -1,4 +1,5 @@
 // The three lists of promoted apps. A record stays empty until its picture has been asked for.
+#include <algorithm>
 #include <utility>
 
 #include "engine/base/log.h"
