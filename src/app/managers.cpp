@@ -14,7 +14,10 @@
 #include "online/facebook/facebook_controller.h"
 #include "online/facebook/fb_graph.h"
 #include "online/server_game_controller.h"
+#include "platform/analytics_stand_in.h"
 #include "platform/facebook_stand_in.h"
+#include "platform/game_analytics_stand_in.h"
+#include "platform/remote_config_file.h"
 #include "screens/home/home_scene.h"
 
 namespace sugarvane {
@@ -37,6 +40,20 @@ void AddFacebook(Object& scene, ClientGameController& model) {
         facebook, [](const std::string& userID, const std::function<void(Sprite)>& callback) {
             FBGraph::LoadImgFromID(userID, callback);
         });
+}
+
+/// The remote values and both analytics services, on the stand-ins that a computer has. They
+/// serve the whole run, and are made before the advert manager, which is handed the first two.
+struct RemoteAndAnalytics {
+    RemoteConfig& remoteConfig;
+    Analytics& analytics;
+};
+
+RemoteAndAnalytics AddAnalytics(Object& scene) {
+    Object& object = scene.AddChild("Analytics");
+    // The second service keeps the object across scenes for all three.
+    object.Add<GameAnalyticsStandIn>();
+    return {object.Add<RemoteConfigFile>(), object.Add<AnalyticsStandIn>()};
 }
 
 void ConnectAccountClient(ServerGameController& server) {
@@ -68,6 +85,7 @@ void AddManagers(Object& scene) {
         scene.AddChild("ServerGameController").Add<ServerGameController>();
     ConnectAccountClient(server);
     AddFacebook(scene, model);
+    AddAnalytics(scene);
 }
 
 }  // namespace sugarvane

@@ -40,6 +40,7 @@
 #include "screens/play/target_slots.h"
 #include "screens/play/top_bar.h"
 #include "screens/rewards/reward_show.h"
+#include "services/advert_manager.h"
 
 namespace sugarvane {
 namespace {
@@ -407,6 +408,19 @@ PopupOpener& AddOpener(Object& popups, const char* name, const char* path) {
     return popups.AddChild(name).Add<PopupOpener>(path);
 }
 
+/// The board tells the first analytics service, through the advert manager, that a level is in
+/// play and when it asks for a rating.
+void ConnectAnalytics(Board& board) {
+    board.onScreenHit.Connect(board, [] {
+        if (AdmobManager* adverts = AdmobManager::Instance()) adverts->firebase_AnalyticHitScreen();
+    });
+    board.onRatePromptShown.Connect(board, [] {
+        if (AdmobManager* adverts = AdmobManager::Instance()) {
+            adverts->firebase_LogEvent_ShowRateReview();
+        }
+    });
+}
+
 Board& AddBoard(Object& scene) {
     Object& object = scene.AddChild("Board");
     Board& board = object.Add<Board>();
@@ -414,6 +428,7 @@ Board& AddBoard(Object& scene) {
         if (CanvasGuiController* tips = CanvasGuiController::Instance.IfLiving())
             tips->HideImageGui();
     });
+    ConnectAnalytics(board);
     Object& popups = object.AddChild("Popups");
     board.targetPopup = AddOpener(popups, "Target", PlayPopups::kTarget);
     board.completedPopup = AddOpener(popups, "Completed", PlayPopups::kCompleted);
