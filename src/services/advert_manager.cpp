@@ -52,7 +52,8 @@ AdmobManager* AdmobManager::Reachable() {
 }
 
 void AdmobManager::OnCreate() {
-    BecomeTheOnly(m_instance, *this);
+    // A run starts with actions that do nothing, whatever an earlier world left.
+    if (BecomeTheOnly(m_instance, *this)) ReplaceActions({}, {});
 }
 
 void AdmobManager::OnStart() {
