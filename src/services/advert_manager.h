@@ -11,7 +11,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/base/geometry.h"
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
 #include "services/advert_networks.h"
@@ -34,13 +36,14 @@ enum class ShowAdsMenu {
     FreeCoin
 };
 
-/// The outside services behind the facade. All of them outlive it.
+/// The outside services behind the facade. All of them outlive it. A platform may lack the
+/// remote values, the analytics or the store review (null): that part then does nothing.
 struct AdvertServices {
     FirstAdvertNetwork& firstNetwork;
     SecondAdvertNetwork& secondNetwork;
-    RemoteConfig& remoteConfig;
-    Analytics& analytics;
-    StoreReview& storeReview;
+    RemoteConfig* remoteConfig = nullptr;
+    Analytics* analytics = nullptr;
+    StoreReview* storeReview = nullptr;
 };
 
 /// One full-screen advert of the first network, as the main loop sees it: its closing is
@@ -99,6 +102,8 @@ public:
     void ShowRewardVideoAds(std::function<void()> ActOK, std::function<void()> ActSkip);
     void ShowQuovaAds(std::function<void()> ActOK, std::function<void()> ActSkip);
     void ShowAnyRewardVideoAds(std::function<void()> ActOK, std::function<void()> ActSkip);
+    void OnQuovaAdsNotReady();
+    void OnQuovaAdsFailed();
 
     bool CheckAdmob_RewardAvailable() const;
     bool CheckQuova_RewardAvailable() const;
@@ -107,6 +112,9 @@ public:
 
     /// The player has come far enough for adverts.
     bool CanShowAd() const;
+
+    /// The smart banner on screens taller than 16:9, else the standard one.
+    static AdSize BannerSizeFor(Vec2 screen);
 
     /// The current full-screen advert; the free-coins panel listens to its closing. Replaced by
     /// every request.
@@ -141,9 +149,10 @@ private:
     void RequestInterstitial();
     void RequestRewardBasedVideo();
     void HandleShowResult(ShowResult result);
+    /// A maximum of 0 is never; otherwise every `nMaxCount`-th request is due.
     static bool AdsMenuCounter(int nMaxCount, int& nCount);
-    /// Hands an event of the first network's thread to the main loop.
-    std::function<void()> OnMainLoop(void (AdmobManager::*handler)());
+    bool InterstitialIsDue(ShowAdsMenu eAdsMenu);
+    static void ReplaceActions(std::function<void()> ActOK, std::function<void()> ActSkip);
 
     // advert_remote_values.cpp
     void StartRemoteValues();
@@ -159,6 +168,7 @@ private:
         m_nCountMenuLose = 1, m_nCountMenuUpLevel = 1, m_nCountMenuPause = 1;
     std::shared_ptr<BannerView> m_pBannerView;
     std::shared_ptr<Interstitial> m_pInterstitialAds;
+    std::vector<std::shared_ptr<Interstitial>> showing_;  ///< Shown, and not closed yet.
     RewardBasedVideoAd* rewardBasedVideoAd = nullptr;
     static constexpr std::array m_arrayAdSizes{AdSize::Banner, AdSize::MediumRectangle,
                                                AdSize::Leaderboard, AdSize::IabBanner,
