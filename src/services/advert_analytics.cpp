@@ -20,28 +20,34 @@ EventParameters LevelResult(const World& world, std::string_view result, int lev
 }  // namespace
 
 void AdmobManager::firebase_AnalyticLogEvent_WIN(int iLevel) {
-    services_.analytics.LogEvent("AND_LevelComplete_WIN", LevelResult(world(), "Win", iLevel));
+    if (Analytics* analytics = services_.analytics) {
+        analytics->LogEvent("AND_LevelComplete_WIN", LevelResult(world(), "Win", iLevel));
+    }
 }
 
 void AdmobManager::firebase_AnalyticLogEvent_LOSE(int iLevel) {
-    services_.analytics.LogEvent("AND_LevelComplete_LOSE", LevelResult(world(), "Lose", iLevel));
+    if (Analytics* analytics = services_.analytics) {
+        analytics->LogEvent("AND_LevelComplete_LOSE", LevelResult(world(), "Lose", iLevel));
+    }
 }
 
 void AdmobManager::firebase_AnalyticHitScreen() {
+    Analytics* analytics = services_.analytics;
+    if (!analytics) return;
     std::string screen = "AND_" + world().sceneName();
     if (screen.find(Configure::kPlayScene) != std::string::npos) {
         const LevelLoader* loader = LevelLoader::instance.IfLiving();
         screen += fmt::format("_Level_{}", loader ? loader->level : 0);
     }
-    services_.analytics.SetUserProperty("Player_Current_Screen", screen);
+    analytics->SetUserProperty("Player_Current_Screen", screen);
 }
 
 void AdmobManager::firebase_LogEvent_ShowRateReview() {
-    services_.analytics.LogEvent("Event_ShowRateReview");
+    if (Analytics* analytics = services_.analytics) analytics->LogEvent("Event_ShowRateReview");
 }
 
 void AdmobManager::firebase_LogEvent_ClickRateReview() {
-    services_.analytics.LogEvent("Event_ClickRateReview");
+    if (Analytics* analytics = services_.analytics) analytics->LogEvent("Event_ClickRateReview");
 }
 
 }  // namespace sugarvane

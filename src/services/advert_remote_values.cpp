@@ -52,8 +52,9 @@ std::string_view NameOf(DependencyStatus status) {
 }  // namespace
 
 void AdmobManager::StartRemoteValues() {
-    services_.remoteConfig.CheckDependencies([self = Handle<AdmobManager>(*this)](
-                                                 DependencyStatus status) {
+    if (!services_.remoteConfig) return;
+    services_.remoteConfig->CheckDependencies([self = Handle<AdmobManager>(*this)](
+                                                  DependencyStatus status) {
         AdmobManager* manager = self.IfLiving();
         if (!manager) return;
         if (status == DependencyStatus::Available) {
@@ -69,18 +70,20 @@ void AdmobManager::InitializeFirebase() {
     for (const RemoteConfigKey& entry : RemoteConfigKeys()) {
         defaults.emplace(entry.key, entry.serviceDefault);
     }
-    services_.remoteConfig.SetDefaults(defaults, Call(*this, &AdmobManager::FetchDataAsync));
+    if (!services_.remoteConfig) return;
+    services_.remoteConfig->SetDefaults(defaults, Call(*this, &AdmobManager::FetchDataAsync));
 }
 
 void AdmobManager::FetchDataAsync() {
+    if (!services_.remoteConfig) return;
     Log::Info("Fetching data...");
     // A cache age of zero: every start asks the server again.
-    services_.remoteConfig.Fetch(std::chrono::seconds{0},
-                                 [self = Handle<AdmobManager>(*this)](TaskState state) {
-                                     if (AdmobManager* manager = self.IfLiving()) {
-                                         manager->FetchComplete(state);
-                                     }
-                                 });
+    services_.remoteConfig->Fetch(std::chrono::seconds{0},
+                                  [self = Handle<AdmobManager>(*this)](TaskState state) {
+                                      if (AdmobManager* manager = self.IfLiving()) {
+                                          manager->FetchComplete(state);
+                                      }
+                                  });
 }
 
 void AdmobManager::FetchComplete(TaskState state) {
@@ -93,7 +96,8 @@ void AdmobManager::FetchComplete(TaskState state) {
     }
 
     // The service's own status decides, not the task's; nothing is tried again in this run.
-    RemoteConfig& config = services_.remoteConfig;
+    if (!services_.remoteConfig) return;
+    RemoteConfig& config = *services_.remoteConfig;
     switch (config.lastFetchStatus()) {
         case LastFetchStatus::Pending: Log::Info("Latest Fetch call still pending."); break;
         case LastFetchStatus::Failure:
@@ -110,8 +114,9 @@ void AdmobManager::FetchComplete(TaskState state) {
 }
 
 void AdmobManager::DisplayData() {
+    if (!services_.remoteConfig) return;
     Configure* configure = Configure::instance.IfLiving();
-    const RemoteConfig& config = services_.remoteConfig;
+    const RemoteConfig& config = *services_.remoteConfig;
     for (const RemoteConfigKey& entry : RemoteConfigKeys()) {
         const std::string key(entry.key);
         std::visit(
