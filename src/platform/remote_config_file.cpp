@@ -10,6 +10,9 @@
 namespace sugarvane {
 namespace {
 
+/// Far more than nine values need; a larger file is no answer of a server.
+constexpr std::size_t kMostBytes = 64 * 1024;
+
 template <class T>
 bool HasType(const nlohmann::json& value) {
     if constexpr (std::is_same_v<T, bool>) {
@@ -41,13 +44,13 @@ void RemoteConfigFile::Fetch(std::chrono::seconds /*cacheExpiration*/,
                              std::function<void(TaskState)> onDone) {
     status_ = LastFetchStatus::Pending;
     StartRoutine(Later([this, onDone = std::move(onDone)] {
-        const FileContents file = world().storage().Read(kFileName);
+        const FileContents file = world().storage().Read(kFileName, kMostBytes + 1);
+        fetched_.reset();
         if (file.status == FileContents::Status::Missing) {
             fetched_ = nlohmann::json::object();
-        } else {
+        } else if (file && file.bytes.size() <= kMostBytes) {
             nlohmann::json values = nlohmann::json::parse(file.bytes, nullptr, false);
-            fetched_.reset();
-            if (file && values.is_object()) fetched_ = std::move(values);
+            if (values.is_object()) fetched_ = std::move(values);
         }
         if (!fetched_) Log::Warning("{} holds no object of values", kFileName);
         status_ = fetched_ ? LastFetchStatus::Success : LastFetchStatus::Failure;

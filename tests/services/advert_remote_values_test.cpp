@@ -56,6 +56,7 @@ TEST_F(RemoteValuesTest, AFetchSetsTheNineTargetsOrLeavesThemAlone) {
         // A failed fetch keeps what the run began with.
         {"not json", "true 1 12 20 5 5 - 3 4"},
         {"[1, 2]", "true 1 12 20 5 5 - 3 4"},
+        {std::string(100'000, ' ') + "{}", "true 1 12 20 5 5 - 3 4"},
         {R"({"mapscene_show_menurate": false, "mapscene_show_model": 2,
              "mapscene_showrate_timenumber": 3, "min_level_show_rate": 4, "max_rate_count": 6,
              "min_level_show_ads": 0, "rate_review_pos": "StartGame",
@@ -72,7 +73,8 @@ TEST_F(RemoteValuesTest, AFetchSetsTheNineTargetsOrLeavesThemAlone) {
     };
     for (const Case& test : cases) {
         std::filesystem::remove(folder.path() / RemoteConfigFile::kFileName);
-        EXPECT_EQ(Targets(Start(test.values)), test.targets) << test.values.value_or("no file");
+        EXPECT_EQ(Targets(Start(test.values)), test.targets)
+            << test.values.value_or("no file").substr(0, 200);
     }
 }
 
