@@ -39,6 +39,7 @@ public:
     void NewDesignEvent(std::string eventId) override { designs.push_back(std::move(eventId)); }
     void NewProgressionEvent(ProgressionStatus, std::string, std::string, int) override {}
     void NewProgressionEvent(ProgressionStatus, std::string, std::string, std::string) override {}
+    void NewAdEvent(AdAction, AdType, std::string, std::string) override {}
 };
 
 /// Always has a video, and keeps what it is to do when the video ends.
