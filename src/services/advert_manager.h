@@ -34,13 +34,14 @@ enum class ShowAdsMenu {
     FreeCoin
 };
 
-/// The outside services behind the facade. All of them outlive it.
+/// The outside services behind the facade. All of them outlive it. A platform may lack the
+/// remote values, the analytics or the store review (null): that part then does nothing.
 struct AdvertServices {
     FirstAdvertNetwork& firstNetwork;
     SecondAdvertNetwork& secondNetwork;
-    RemoteConfig& remoteConfig;
-    Analytics& analytics;
-    StoreReview& storeReview;
+    RemoteConfig* remoteConfig = nullptr;
+    Analytics* analytics = nullptr;
+    StoreReview* storeReview = nullptr;
 };
 
 /// One full-screen advert of the first network, as the main loop sees it: its closing is
@@ -99,6 +100,8 @@ public:
     void ShowRewardVideoAds(std::function<void()> ActOK, std::function<void()> ActSkip);
     void ShowQuovaAds(std::function<void()> ActOK, std::function<void()> ActSkip);
     void ShowAnyRewardVideoAds(std::function<void()> ActOK, std::function<void()> ActSkip);
+    void OnQuovaAdsNotReady();
+    void OnQuovaAdsFailed();
 
     bool CheckAdmob_RewardAvailable() const;
     bool CheckQuova_RewardAvailable() const;
@@ -141,9 +144,12 @@ private:
     void RequestInterstitial();
     void RequestRewardBasedVideo();
     void HandleShowResult(ShowResult result);
+    /// A maximum of 0 is never; otherwise every `nMaxCount`-th request is due.
     static bool AdsMenuCounter(int nMaxCount, int& nCount);
-    /// Hands an event of the first network's thread to the main loop.
-    std::function<void()> OnMainLoop(void (AdmobManager::*handler)());
+    bool InterstitialIsDue(ShowAdsMenu eAdsMenu);
+    static void ReplaceActions(std::function<void()> ActOK, std::function<void()> ActSkip);
+    /// Runs the action of the video being shown, once.
+    void FinishVideo(const std::function<void()>& action);
 
     // advert_remote_values.cpp
     void StartRemoteValues();
@@ -160,6 +166,7 @@ private:
     std::shared_ptr<BannerView> m_pBannerView;
     std::shared_ptr<Interstitial> m_pInterstitialAds;
     RewardBasedVideoAd* rewardBasedVideoAd = nullptr;
+    bool videoShowing_ = false;  ///< A rewarded video has been shown and has not ended yet.
     static constexpr std::array m_arrayAdSizes{AdSize::Banner, AdSize::MediumRectangle,
                                                AdSize::Leaderboard, AdSize::IabBanner,
                                                AdSize::SmartBanner};
