@@ -23,6 +23,7 @@
 #include "screens/play/result_popups.h"
 #include "services/advert_manager.h"
 #include "services/game_analytics.h"
+#include "support/advert_fixture.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
@@ -40,27 +41,6 @@ public:
     void NewProgressionEvent(ProgressionStatus, std::string, std::string, int) override {}
     void NewProgressionEvent(ProgressionStatus, std::string, std::string, std::string) override {}
     void NewAdEvent(AdAction, AdType, std::string, std::string) override {}
-};
-
-/// Always has a video, and keeps what it is to do when the video ends.
-class FakeAdverts final : public AdmobManager {
-public:
-    std::function<void()> finished, skipped;
-    int shown = 0;
-
-    bool IsNetworkReachable() const override { return true; }
-    void ShowBanner(bool) override {}
-    void ShowInterstitialAds(ShowAdsMenu) override {}
-    bool CheckAny_RewardAvailable() const override { return true; }
-    void ShowAnyRewardVideoAds(std::function<void()> ActOK,
-                               std::function<void()> ActSkip) override {
-        ++shown;
-        finished = std::move(ActOK);
-        skipped = std::move(ActSkip);
-    }
-    void firebase_AnalyticHitScreen() override {}
-    void firebase_AnalyticLogEvent_WIN(int) override {}
-    void firebase_AnalyticLogEvent_LOSE(int) override {}
 };
 
 /// The shop of that template, while it is open.
@@ -89,7 +69,12 @@ Catalog MapContents() {
     return catalog;
 }
 
-class LevelPopupTest : public WorldTest {
+/// The networks outlive the world.
+struct WithAdverts {
+    FakeAdverts adverts;
+};
+
+class LevelPopupTest : protected WithAdverts, public WorldTest {
 protected:
     LevelPopupTest() : WorldTest(MapContents()) {
         game.audio().onEffect = [this](std::string_view path) {
@@ -97,9 +82,9 @@ protected:
         };
         Play(2);
         analytics = &Add("Analytics").Add<FakeAnalytics>();
-        adverts = &Add("Adverts").Add<FakeAdverts>();
+        manager = &adverts.Install(world);
         GameAnalytics::instance = *analytics;
-        AdmobManager::m_instance = *adverts;
+        Play();
     }
 
     static GameData& data() { return *GameData::instance; }
@@ -131,7 +116,7 @@ protected:
     const LogCapture log;
     // In the map's scene, which the first frame opens.
     FakeAnalytics* analytics = nullptr;
-    FakeAdverts* adverts = nullptr;
+    AdmobManager* manager = nullptr;
 };
 
 TEST_F(LevelPopupTest, TheHeadingShowsTheLevelItsStarsAndItsTargetsButNoScore) {
@@ -281,13 +266,15 @@ TEST_F(LevelPopupTest, ReopeningClearsTheChoicesButKeepsAGiftWon) {
 
     Tap("Gift");
     EXPECT_EQ(Happened(), "buttonClick");
-    ASSERT_EQ(adverts->shown, 1);
-    adverts->skipped();
+    ASSERT_EQ(adverts.first.video.shown, 1);
+    adverts.first.video.onAdLeavingApplication();
+    Play();
     EXPECT_EQ(configure().beginGiftVideo, 0);
     EXPECT_TRUE(first.objIconGift->Get<Image>()->enabled());
     Tap("Gift");
-    ASSERT_EQ(adverts->shown, 2);
-    adverts->finished();
+    ASSERT_EQ(adverts.first.video.shown, 2);
+    adverts.first.video.onAdRewarded();
+    Play();
     const int gift = configure().beginGiftVideo;
     ASSERT_GE(gift, 1);
     ASSERT_LE(gift, 3);
@@ -313,11 +300,11 @@ TEST_F(LevelPopupTest, ReopeningClearsTheChoicesButKeepsAGiftWon) {
     showsGift(second);
     Tap("Gift");
     EXPECT_EQ(Happened(), "buttonClick");
-    EXPECT_EQ(adverts->shown, 2) << "a gift won is not offered again";
+    EXPECT_EQ(adverts.first.video.shown, 2) << "a gift won is not offered again";
 }
 
 TEST_F(LevelPopupTest, WithoutAdvertsTheGiftIsNotOfferedButAGiftWonStillShows) {
-    adverts->object().Destroy();
+    manager->object().Destroy();
     Play();
     EXPECT_FALSE(Shown(Open(12).objGiftSlot));
     Tap("BtnClose");

@@ -22,6 +22,7 @@
 #include "screens/wheel/lucky_spin_button.h"
 #include "screens/wheel/wheel_popup.h"
 #include "services/advert_manager.h"
+#include "support/advert_fixture.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -33,23 +34,6 @@ using FreeTurnClock::Ticks;
 using enum LUCKY_SPIN_REWARDS;
 
 const LocalTime kStart = *ParseIsoTime("2026-03-01T09:30:00+01:00");
-
-/// Videos are always ready, and always watched to the end.
-class FakeAdverts final : public AdmobManager {
-public:
-    bool ready = true;
-
-    bool IsNetworkReachable() const override { return true; }
-    void ShowBanner(bool) override {}
-    void ShowInterstitialAds(ShowAdsMenu) override {}
-    bool CheckAny_RewardAvailable() const override { return ready; }
-    void ShowAnyRewardVideoAds(std::function<void()> ActOK, std::function<void()>) override {
-        if (ready) ActOK();
-    }
-    void firebase_AnalyticHitScreen() override {}
-    void firebase_AnalyticLogEvent_WIN(int) override {}
-    void firebase_AnalyticLogEvent_LOSE(int) override {}
-};
 
 /// Just what the wheel needs of a map: its coin label, its popups, and the lucky-spin button.
 void BuildMap(Object& scene) {
@@ -169,15 +153,18 @@ protected:
     std::string MapCoins() { return MapScene::Instance->coinText->text; }
     Object& Badge() { return *world().Find("LuckySpin")->Find("Face/Badge"); }
 
-    FakeAdverts& InstallAdverts() {
-        FakeAdverts& adverts = world().sceneRoot().AddChild("Adverts").Add<FakeAdverts>();
-        AdmobManager::m_instance = adverts;
-        return adverts;
+    void InstallAdverts() { adverts.Install(world()); }
+
+    /// Watches the video on screen to the end.
+    void WatchVideo() {
+        adverts.first.video.onAdRewarded();
+        PlayFrames(1);
     }
 
     LogCapture log;
     TempFolder folder;
     Catalog catalog = WheelContents();
+    FakeAdverts adverts;
     std::optional<Headless> game;
 };
 
@@ -209,13 +196,31 @@ TEST_F(WheelTest, AfterAFreeTurnEachVideoBringsTheNextSixHoursCloser) {
     const std::tuple<int, const char*> steps[]{
         {0, "  23:59:59"}, {1, "  17:59:59"}, {2, "  05:59:59"}, {1, "  Ready!"}};
     for (const auto& [videos, shown] : steps) {
-        for (int video = 0; video < videos; ++video) wheel.OnClick_BtnWatchVideoForNextFreeTurn();
+        for (int video = 0; video < videos; ++video) {
+            wheel.OnClick_BtnWatchVideoForNextFreeTurn();
+            WatchVideo();
+        }
         PlayFrames(1);
         EXPECT_EQ(Countdown(wheel), shown) << videos;
     }
     EXPECT_TRUE(wheel.isFreeTurnAvailable());
     PlaySeconds(FortuneWheelManager::kSpinSeconds);
     EXPECT_EQ(Buttons(wheel), "free");
+}
+
+TEST_F(WheelTest, AVideoThatEndsAfterTheWheelClosedStillBringsTheFreeTurnCloserOnce) {
+    InstallAdverts();
+    const Ticks turn = Now();
+    SetStamp(turn);
+    PlayFrames(1);
+    FortuneWheelManager& wheel = Open();
+    PlayFrames(1);
+    wheel.OnClick_BtnWatchVideoForNextFreeTurn();
+    Close(wheel);
+    ASSERT_FALSE(Wheel());
+    WatchVideo();
+    WatchVideo();  // the network reports it again
+    EXPECT_EQ(Stamp(), turn - 6h);
 }
 
 TEST_F(WheelTest, TheCountdownCountsTheWholeTimeLeftAndShowsOnlyItsHoursMinutesAndSeconds) {
@@ -350,14 +355,14 @@ TEST_F(WheelTest, EachAwardGoesToTheStoredHoldingsAndOnlyCoinsCountOnTheLabels) 
 
 TEST_F(WheelTest, APaidTurnTakesItsPriceAtOnceAndOnlyWhenTheCoinsCoverIt) {
     SetStamp(Now());
-    FakeAdverts& adverts = InstallAdverts();
+    InstallAdverts();
     const std::tuple<int, bool, const char*> cases[]{{24, true, "idle"},
                                                      {25, false, "paid"},
                                                      {25, true, "paid video"},
                                                      {300, true, "paid video"}};
     for (const auto& [coins, ready, buttons] : cases) {
         data().SavePlayerCoin(coins);
-        adverts.ready = ready;
+        adverts.SetReady(ready);
         FortuneWheelManager& wheel = Open();
         wheel.Sectors.fill(ROW_BREAKER_REWARD);
         PlayFrames(1);
