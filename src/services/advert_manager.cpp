@@ -60,8 +60,8 @@ void AdmobManager::OnStart() {
     if (Instance() != this) return;
     InitAds();
     StartRemoteValues();
-    m_nCountMenuHome = m_nCountMenuMap = m_nCountMenuGameplay = m_nCountMenuWin =
-        m_nCountMenuLose = m_nCountMenuUpLevel = m_nCountMenuPause = 1;
+    m_nCountMenuHome = m_nCountMenuMap = m_nCountMenuGameplay = m_nCountMenuWin = m_nCountMenuLose =
+        m_nCountMenuUpLevel = m_nCountMenuPause = 1;
 }
 
 void AdmobManager::InitAds() {
@@ -181,10 +181,8 @@ bool AdmobManager::InterstitialIsDue(ShowAdsMenu eAdsMenu) {
             if (!AdsMenuCounter(m_nMaxCountMenuHome, m_nCountMenuHome)) return false;
             bIsOpenFirstInThisSession = false;
             return true;
-        case ShowAdsMenu::Map:
-            return AdsMenuCounter(m_nMaxCountMenuMap, m_nCountMenuMap);
-        case ShowAdsMenu::WorldSelect:
-            return false;
+        case ShowAdsMenu::Map: return AdsMenuCounter(m_nMaxCountMenuMap, m_nCountMenuMap);
+        case ShowAdsMenu::WorldSelect: return false;
         case ShowAdsMenu::Gameplay:
             return AdsMenuCounter(m_nMaxCountMenuGameplay, m_nCountMenuGameplay);
         case ShowAdsMenu::Win:
@@ -193,10 +191,8 @@ bool AdmobManager::InterstitialIsDue(ShowAdsMenu eAdsMenu) {
             return CanShowAd() && AdsMenuCounter(m_nMaxCountMenuLose, m_nCountMenuLose);
         case ShowAdsMenu::UpLevel:
             return AdsMenuCounter(m_nMaxCountMenuUpLevel, m_nCountMenuUpLevel);
-        case ShowAdsMenu::Pause:
-            return AdsMenuCounter(m_nMaxCountPause, m_nCountMenuPause);
-        case ShowAdsMenu::FreeCoin:
-            return true;
+        case ShowAdsMenu::Pause: return AdsMenuCounter(m_nMaxCountPause, m_nCountMenuPause);
+        case ShowAdsMenu::FreeCoin: return true;
     }
     return false;
 }
@@ -205,7 +201,9 @@ void AdmobManager::ShowInterstitialAds(ShowAdsMenu eAdsMenu) {
     if (!m_bIsUseInterstitialAds || !InterstitialIsDue(eAdsMenu)) return;
     if (!m_pInterstitialAds) RequestInterstitial();
     if (m_pInterstitialAds->ad->IsLoaded()) {
-        m_pInterstitialAds->ad->Show();
+        // Kept until the next one shows, so that its closing is still announced.
+        m_pShownInterstitial = m_pInterstitialAds;
+        m_pShownInterstitial->ad->Show();
         RequestInterstitial();
     } else {
         // A due advert that is still loading is not shown later: the place waits its turn again.
@@ -270,12 +268,8 @@ void AdmobManager::ShowAnyRewardVideoAds(std::function<void()> ActOK,
 
 void AdmobManager::HandleShowResult(ShowResult result) {
     switch (result) {
-        case ShowResult::Finished:
-            FinishVideo(OnAction_AfterAdsFinish);
-            break;
-        case ShowResult::Skipped:
-            FinishVideo(OnAction_AfterAdsSkip);
-            break;
+        case ShowResult::Finished: FinishVideo(OnAction_AfterAdsFinish); break;
+        case ShowResult::Skipped: FinishVideo(OnAction_AfterAdsSkip); break;
         case ShowResult::Failed:
             videoShowing_ = false;
             OnQuovaAdsFailed();

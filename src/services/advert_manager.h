@@ -165,6 +165,7 @@ private:
         m_nCountMenuLose = 1, m_nCountMenuUpLevel = 1, m_nCountMenuPause = 1;
     std::shared_ptr<BannerView> m_pBannerView;
     std::shared_ptr<Interstitial> m_pInterstitialAds;
+    std::shared_ptr<Interstitial> m_pShownInterstitial;  ///< The last one shown.
     RewardBasedVideoAd* rewardBasedVideoAd = nullptr;
     bool videoShowing_ = false;  ///< A rewarded video has been shown and has not ended yet.
     static constexpr std::array m_arrayAdSizes{AdSize::Banner, AdSize::MediumRectangle,
