@@ -60,8 +60,8 @@ void AdmobManager::OnStart() {
     if (Instance() != this) return;
     InitAds();
     StartRemoteValues();
-    m_nCountMenuHome = m_nCountMenuMap = m_nCountMenuGameplay = m_nCountMenuWin = m_nCountMenuLose =
-        m_nCountMenuUpLevel = m_nCountMenuPause = 1;
+    m_nCountMenuHome = m_nCountMenuMap = m_nCountMenuGameplay = m_nCountMenuWin =
+        m_nCountMenuLose = m_nCountMenuUpLevel = m_nCountMenuPause = 1;
 }
 
 void AdmobManager::InitAds() {
@@ -181,8 +181,10 @@ bool AdmobManager::InterstitialIsDue(ShowAdsMenu eAdsMenu) {
             if (!AdsMenuCounter(m_nMaxCountMenuHome, m_nCountMenuHome)) return false;
             bIsOpenFirstInThisSession = false;
             return true;
-        case ShowAdsMenu::Map: return AdsMenuCounter(m_nMaxCountMenuMap, m_nCountMenuMap);
-        case ShowAdsMenu::WorldSelect: return false;
+        case ShowAdsMenu::Map:
+            return AdsMenuCounter(m_nMaxCountMenuMap, m_nCountMenuMap);
+        case ShowAdsMenu::WorldSelect:
+            return false;
         case ShowAdsMenu::Gameplay:
             return AdsMenuCounter(m_nMaxCountMenuGameplay, m_nCountMenuGameplay);
         case ShowAdsMenu::Win:
@@ -191,8 +193,10 @@ bool AdmobManager::InterstitialIsDue(ShowAdsMenu eAdsMenu) {
             return CanShowAd() && AdsMenuCounter(m_nMaxCountMenuLose, m_nCountMenuLose);
         case ShowAdsMenu::UpLevel:
             return AdsMenuCounter(m_nMaxCountMenuUpLevel, m_nCountMenuUpLevel);
-        case ShowAdsMenu::Pause: return AdsMenuCounter(m_nMaxCountPause, m_nCountMenuPause);
-        case ShowAdsMenu::FreeCoin: return true;
+        case ShowAdsMenu::Pause:
+            return AdsMenuCounter(m_nMaxCountPause, m_nCountMenuPause);
+        case ShowAdsMenu::FreeCoin:
+            return true;
     }
     return false;
 }
@@ -268,8 +272,12 @@ void AdmobManager::ShowAnyRewardVideoAds(std::function<void()> ActOK,
 
 void AdmobManager::HandleShowResult(ShowResult result) {
     switch (result) {
-        case ShowResult::Finished: FinishVideo(OnAction_AfterAdsFinish); break;
-        case ShowResult::Skipped: FinishVideo(OnAction_AfterAdsSkip); break;
+        case ShowResult::Finished:
+            FinishVideo(OnAction_AfterAdsFinish);
+            break;
+        case ShowResult::Skipped:
+            FinishVideo(OnAction_AfterAdsSkip);
+            break;
         case ShowResult::Failed:
             videoShowing_ = false;
             OnQuovaAdsFailed();
