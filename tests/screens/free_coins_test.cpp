@@ -50,8 +50,9 @@ Catalog Contents() {
     return catalog;
 }
 
+/// The networks outlive the world.
 struct WithAdverts {
-    FakeAdverts adverts;
+    AdvertFixture adverts;
 };
 
 class FreeCoinsTest : protected WithAdverts, public WorldTest {
@@ -60,7 +61,8 @@ protected:
         Play(2);
         analytics = &world.keptRoot().AddChild("Analytics").Add<AdEvents>();
         GameAnalytics::instance = *analytics;
-        adverts.Install(world);
+        adverts.second.ready = true;
+        adverts.Install(world.sceneRoot());
         Play();
         Configure& configure = *Configure::instance;
         configure.admobCoin = 15;
@@ -108,7 +110,7 @@ TEST_F(FreeCoinsTest, EachOfferShowsOnlyWhenItsAdvertIsReadyAsThePanelOpens) {
                                                {false, false, false}};
     for (const auto& [video, full, second] : cases) {
         adverts.first.video.loaded = video;
-        for (const auto& advert : adverts.first.interstitials) advert->loaded = full;
+        adverts.first.interstitials.back()->loaded = full;
         adverts.second.ready = second;
         const VideoFreeCoinController& panel = Open();
         EXPECT_EQ(panel.pObjPack_AdmobAds->IsActive(), video);
@@ -144,7 +146,7 @@ TEST_F(FreeCoinsTest, WithNeitherMapNorBoardTheCoinsArePaidWithoutTheRewardPopup
     Play();
     VideoFreeCoinController& panel = Open();
     panel.OnClickBtn_ShowAdmobVideoAds();
-    adverts.first.video.onAdRewarded();
+    adverts.first.video.Reward();
     Play(2);
     EXPECT_EQ(Coins(), 115);
     EXPECT_FALSE(RewardShown());
@@ -153,8 +155,8 @@ TEST_F(FreeCoinsTest, WithNeitherMapNorBoardTheCoinsArePaidWithoutTheRewardPopup
 TEST_F(FreeCoinsTest, AVideoThatEndsAfterThePanelClosedPaysOnceAndOpensTheRewardPopup) {
     Open().OnClickBtn_ShowAdmobVideoAds();
     Close();
-    adverts.first.video.onAdRewarded();
-    adverts.first.video.onAdRewarded();  // reported twice
+    adverts.first.video.Reward();
+    adverts.first.video.Reward();  // reported twice
     Play(2);
     EXPECT_EQ(Coins(), 115);
     EXPECT_TRUE(RewardShown());
@@ -165,17 +167,18 @@ TEST_F(FreeCoinsTest, TwoFullScreenAdvertsInARowEachPayOnce) {
     VideoFreeCoinController& panel = Open();
     for (int advert = 1; advert <= 2; ++advert) {
         panel.OnClickBtn_ShowAdmobVideoAdsFull();
-        ASSERT_EQ(adverts.first.FullScreensShown(), advert);
+        FakeInterstitial& shown = *adverts.first.interstitials.end()[-2];
+        ASSERT_EQ(shown.shown, 1);
         Play();
-        adverts.first.CloseFullScreen();
-        adverts.first.CloseFullScreen();  // reported twice
+        shown.Close();
+        shown.Close();  // reported twice
         Play(2);
         EXPECT_EQ(Coins(), 100 + 5 * advert);
     }
     // Closed, the panel no longer listens: another advert pays nothing.
     Close();
     AdmobManager::Instance()->ShowInterstitialAds(ShowAdsMenu::FreeCoin);
-    adverts.first.CloseFullScreen();
+    adverts.first.interstitials.end()[-2]->Close();
     Play(2);
     EXPECT_EQ(Coins(), 110);
 }

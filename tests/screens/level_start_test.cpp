@@ -69,12 +69,7 @@ Catalog MapContents() {
     return catalog;
 }
 
-/// The networks outlive the world.
-struct WithAdverts {
-    FakeAdverts adverts;
-};
-
-class LevelPopupTest : protected WithAdverts, public WorldTest {
+class LevelPopupTest : public WorldTest {
 protected:
     LevelPopupTest() : WorldTest(MapContents()) {
         game.audio().onEffect = [this](std::string_view path) {
@@ -82,8 +77,9 @@ protected:
         };
         Play(2);
         analytics = &Add("Analytics").Add<FakeAnalytics>();
-        manager = &adverts.Install(world);
         GameAnalytics::instance = *analytics;
+        // Its videos are always ready.
+        manager = &adverts.Install(world.sceneRoot());
         Play();
     }
 
@@ -116,6 +112,7 @@ protected:
     const LogCapture log;
     // In the map's scene, which the first frame opens.
     FakeAnalytics* analytics = nullptr;
+    AdvertFixture adverts;
     AdmobManager* manager = nullptr;
 };
 
@@ -267,13 +264,13 @@ TEST_F(LevelPopupTest, ReopeningClearsTheChoicesButKeepsAGiftWon) {
     Tap("Gift");
     EXPECT_EQ(Happened(), "buttonClick");
     ASSERT_EQ(adverts.first.video.shown, 1);
-    adverts.first.video.onAdLeavingApplication();
+    adverts.first.video.Leave();
     Play();
     EXPECT_EQ(configure().beginGiftVideo, 0);
     EXPECT_TRUE(first.objIconGift->Get<Image>()->enabled());
     Tap("Gift");
     ASSERT_EQ(adverts.first.video.shown, 2);
-    adverts.first.video.onAdRewarded();
+    adverts.first.video.Reward();
     Play();
     const int gift = configure().beginGiftVideo;
     ASSERT_GE(gift, 1);

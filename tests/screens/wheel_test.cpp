@@ -153,18 +153,18 @@ protected:
     std::string MapCoins() { return MapScene::Instance->coinText->text; }
     Object& Badge() { return *world().Find("LuckySpin")->Find("Face/Badge"); }
 
-    void InstallAdverts() { adverts.Install(world()); }
-
-    /// Watches the video on screen to the end.
-    void WatchVideo() {
-        adverts.first.video.onAdRewarded();
+    /// Its videos are always ready, and always watched to the end.
+    FakeVideo& InstallAdverts() {
+        adverts.first.video.paysAtOnce = true;
+        adverts.Install(world().sceneRoot());
         PlayFrames(1);
+        return adverts.first.video;
     }
 
     LogCapture log;
+    AdvertFixture adverts;
     TempFolder folder;
     Catalog catalog = WheelContents();
-    FakeAdverts adverts;
     std::optional<Headless> game;
 };
 
@@ -196,9 +196,10 @@ TEST_F(WheelTest, AfterAFreeTurnEachVideoBringsTheNextSixHoursCloser) {
     const std::tuple<int, const char*> steps[]{
         {0, "  23:59:59"}, {1, "  17:59:59"}, {2, "  05:59:59"}, {1, "  Ready!"}};
     for (const auto& [videos, shown] : steps) {
+        // One video at a time: each pays in the frame after it.
         for (int video = 0; video < videos; ++video) {
             wheel.OnClick_BtnWatchVideoForNextFreeTurn();
-            WatchVideo();
+            PlayFrames(1);
         }
         PlayFrames(1);
         EXPECT_EQ(Countdown(wheel), shown) << videos;
@@ -209,17 +210,18 @@ TEST_F(WheelTest, AfterAFreeTurnEachVideoBringsTheNextSixHoursCloser) {
 }
 
 TEST_F(WheelTest, AVideoThatEndsAfterTheWheelClosedStillBringsTheFreeTurnCloserOnce) {
-    InstallAdverts();
+    FakeVideo& video = InstallAdverts();
+    video.paysAtOnce = false;
     const Ticks turn = Now();
     SetStamp(turn);
-    PlayFrames(1);
     FortuneWheelManager& wheel = Open();
     PlayFrames(1);
     wheel.OnClick_BtnWatchVideoForNextFreeTurn();
+    ASSERT_EQ(video.shown, 1);
     Close(wheel);
-    ASSERT_FALSE(Wheel());
-    WatchVideo();
-    WatchVideo();  // the network reports it again
+    video.Reward();
+    video.Reward();  // the network reports it again
+    PlayFrames(1);
     EXPECT_EQ(Stamp(), turn - 6h);
 }
 
@@ -355,14 +357,14 @@ TEST_F(WheelTest, EachAwardGoesToTheStoredHoldingsAndOnlyCoinsCountOnTheLabels) 
 
 TEST_F(WheelTest, APaidTurnTakesItsPriceAtOnceAndOnlyWhenTheCoinsCoverIt) {
     SetStamp(Now());
-    InstallAdverts();
+    FakeVideo& video = InstallAdverts();
     const std::tuple<int, bool, const char*> cases[]{{24, true, "idle"},
                                                      {25, false, "paid"},
                                                      {25, true, "paid video"},
                                                      {300, true, "paid video"}};
     for (const auto& [coins, ready, buttons] : cases) {
         data().SavePlayerCoin(coins);
-        adverts.SetReady(ready);
+        video.loads = video.loaded = ready;
         FortuneWheelManager& wheel = Open();
         wheel.Sectors.fill(ROW_BREAKER_REWARD);
         PlayFrames(1);

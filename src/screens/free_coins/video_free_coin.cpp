@@ -139,20 +139,22 @@ Routine VideoFreeCoinController::FollowInterstitial() {
 
 void VideoFreeCoinController::OnClickBtn_ShowAdmobVideoAds() {
     if (AdmobManager* adverts = AdmobManager::Instance()) {
-        adverts->ShowRewardVideoAds(
+        VideoEnds ends = VideoEnds::FirstOf(
             PaidEvenWhenGone(*this, &VideoFreeCoinController::OnRewardAdsFinished,
                              [](World&) { CreditFreeCoins(FreeCoinOffer::AdmobVideo); }),
             Call(*this, &VideoFreeCoinController::OnAdsSkiped));
+        adverts->ShowRewardVideoAds(std::move(ends.finished), std::move(ends.skipped));
     }
     PlaySoundClick();
 }
 
 void VideoFreeCoinController::OnClickBtn_ShowQuovaVideoAds() {
     if (AdmobManager* adverts = AdmobManager::Instance()) {
-        adverts->ShowQuovaAds(
+        VideoEnds ends = VideoEnds::FirstOf(
             PaidEvenWhenGone(*this, &VideoFreeCoinController::OnQuovaAdsFinished,
                              [](World&) { CreditFreeCoins(FreeCoinOffer::QuovaVideo); }),
             Call(*this, &VideoFreeCoinController::OnAdsSkiped));
+        adverts->ShowQuovaAds(std::move(ends.finished), std::move(ends.skipped));
     }
     PlaySoundClick();
 }

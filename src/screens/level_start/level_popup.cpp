@@ -152,10 +152,11 @@ void UILevelPopup::BeginBoosterClick(int number) {
         if (!configure || configure->beginGiftVideo != 0) return;
         if (AdmobManager* adverts = AdmobManager::Instance()) {
             // A gift won after the popup closed still waits in `Configure` for the level.
-            adverts->ShowAnyRewardVideoAds(
+            VideoEnds ends = VideoEnds::FirstOf(
                 PaidEvenWhenGone(*this, &UILevelPopup::WatchVideoGetBooster_Success,
                                  [](World& world) { WinGift(world); }),
                 Call(*this, &UILevelPopup::WatchVideoGetBooster_Failse));
+            adverts->ShowAnyRewardVideoAds(std::move(ends.finished), std::move(ends.skipped));
         }
         return;
     }

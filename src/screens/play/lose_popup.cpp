@@ -211,7 +211,7 @@ void UILosePopup::ShowRewardAds() {
     if (!adverts) return;
     // The revive belongs to this level: without the popup it is still given, while the level's
     // board lives and the level is still lost.
-    adverts->ShowAnyRewardVideoAds(
+    VideoEnds ends = VideoEnds::FirstOf(
         PaidEvenWhenGone(*this, &UILosePopup::ActionRevive_AfterClickAdsOK,
                          [board = Handle<Board>(BoardOfScene(world()))](World& world) {
                              Board* living = board.IfLiving();
@@ -220,6 +220,7 @@ void UILosePopup::ShowRewardAds() {
                              living->Revive();
                          }),
         Call(*this, &UILosePopup::ActionRevive_AfterClickAdsSkip));
+    adverts->ShowAnyRewardVideoAds(std::move(ends.finished), std::move(ends.skipped));
 }
 
 void UILosePopup::ActionRevive_AfterClickAdsOK() {

@@ -102,13 +102,15 @@ void RequestHintController::OnClickBtn_ShowQuovaVideoAds() {
         return;
     }
     // The hints belong to this level: they are given while its board lives.
-    adverts->ShowQuovaAds(PaidEvenWhenGone(*this, &RequestHintController::OnQuovaAdsFinished,
-                                           [board = pScriptBoard](World&) {
-                                               if (Board* living = board.IfLiving()) {
-                                                   living->SetRewardHintTime();
-                                               }
-                                           }),
-                          Call(*this, &RequestHintController::OnQuovaAdsSkiped));
+    VideoEnds ends =
+        VideoEnds::FirstOf(PaidEvenWhenGone(*this, &RequestHintController::OnQuovaAdsFinished,
+                                            [board = pScriptBoard](World&) {
+                                                if (Board* living = board.IfLiving()) {
+                                                    living->SetRewardHintTime();
+                                                }
+                                            }),
+                           Call(*this, &RequestHintController::OnQuovaAdsSkiped));
+    adverts->ShowQuovaAds(std::move(ends.finished), std::move(ends.skipped));
 }
 
 void RequestHintController::OnQuovaAdsFinished() {

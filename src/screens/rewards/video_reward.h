@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 
 #include "engine/scene/component.h"
@@ -26,5 +27,21 @@ std::function<void()> PaidEvenWhenGone(T& target, void (T::*method)(),
         }
     };
 }
+
+/// The two ends of one video. The first to be reported runs, once: a network that reports the
+/// same end again, or the other end after it, changes nothing.
+struct VideoEnds {
+    std::function<void()> finished, skipped;
+
+    static VideoEnds FirstOf(std::function<void()> finished, std::function<void()> skipped) {
+        auto ended = std::make_shared<bool>(false);
+        const auto once = [ended](std::function<void()> end) {
+            return [ended, end = std::move(end)] {
+                if (!std::exchange(*ended, true) && end) end();
+            };
+        };
+        return {once(std::move(finished)), once(std::move(skipped))};
+    }
+};
 
 }  // namespace sugarvane

@@ -112,10 +112,11 @@ void FortuneWheelManager::OnClick_BtnWatchVideoForNextFreeTurn() {
     AdmobManager* adverts = AdmobManager::Instance();
     if (!adverts || !adverts->CheckAny_RewardAvailable()) return;
     // Watched after the wheel has closed, the video still brings the free turn closer.
-    adverts->ShowAnyRewardVideoAds(
-        PaidEvenWhenGone(*this, &FortuneWheelManager::SetDiscreaseNextFreeTime,
-                         [](World& world) { BringFreeTurnCloser(world); }),
-        Call(*this, &FortuneWheelManager::FailToWatchVideo));
+    VideoEnds ends =
+        VideoEnds::FirstOf(PaidEvenWhenGone(*this, &FortuneWheelManager::SetDiscreaseNextFreeTime,
+                                            [](World& world) { BringFreeTurnCloser(world); }),
+                           Call(*this, &FortuneWheelManager::FailToWatchVideo));
+    adverts->ShowAnyRewardVideoAds(std::move(ends.finished), std::move(ends.skipped));
 }
 
 void FortuneWheelManager::ButtonClickAudio() {
