@@ -85,13 +85,14 @@ void BuildFreeCoinByVideo(Object& top) {
         script.*look.field = AddOffer(column, look, configure ? configure->*look.coins : 0, script);
     }
     Object& none = Kit::AddInset(column, "NoOffer", {}, kRow);
-    Kit::AddLabel(none, "Text", {0, 0}, {kRow.x - 40, kRow.y - 24},
-                  "No advert is ready just now.\nPlease come back a little later.",
-                  Kit::Plain(28, Kit::kCaramel));
+    TextStyle words = Kit::Paragraph(28);
+    words.color = Kit::kCaramel;
+    Kit::AddLabel(none, "Text", {0, 0}, {kRow.x - 60, kRow.y - 24},
+                  "No advert is ready just now. Please come back a little later.", words);
     none.SetActive(false);
     script.objNoOffer = none;
 
-    Text& notice = Kit::AddLabel(panel, "Notif", {}, {kRow.x, 64}, "", Kit::Plain(26));
+    Text& notice = Kit::AddLabel(panel, "Notif", {}, {kRow.x, 72}, "", Kit::Paragraph(26));
     notice.style.color = Color::Hex(0xd6204e);
     notice.object().At(Spot::kBottom, {0, kBelow / 2 + 8});
     notice.object().SetActive(false);
