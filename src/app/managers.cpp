@@ -10,15 +10,19 @@
 #include "core/sound/audio_manager.h"
 #include "core/sound/sound_switches.h"
 #include "engine/data/resources.h"
+#include "engine/data/settings.h"
 #include "engine/scene/world.h"
 #include "online/facebook/facebook_controller.h"
 #include "online/facebook/fb_graph.h"
 #include "online/server_game_controller.h"
 #include "platform/analytics_stand_in.h"
 #include "platform/facebook_stand_in.h"
+#include "platform/first_network_stand_in.h"
 #include "platform/game_analytics_stand_in.h"
 #include "platform/remote_config_file.h"
+#include "platform/second_network_stand_in.h"
 #include "screens/home/home_scene.h"
+#include "services/advert_manager.h"
 
 namespace sugarvane {
 namespace {
@@ -85,7 +89,21 @@ void AddManagers(Object& scene) {
         scene.AddChild("ServerGameController").Add<ServerGameController>();
     ConnectAccountClient(server);
     AddFacebook(scene, model);
-    AddAnalytics(scene);
+}
+
+void AddAdverts(Object& scene) {
+    // The services come first, since the facade needs them for as long as it lives.
+    const RemoteAndAnalytics services = AddAnalytics(scene);
+    Object& object = scene.AddChild("AdmobManager");
+    FirstNetworkStandIn& first = object.Add<FirstNetworkStandIn>();
+    SecondNetworkStandIn& second = object.Add<SecondNetworkStandIn>();
+    AdmobManager& adverts = object.Add<AdmobManager>(
+        AdvertServices{first, second, &services.remoteConfig, &services.analytics});
+    const Settings& settings = scene.world().settings();
+    adverts.m_sAndroidBannerID = settings.Get<std::string>("advertBannerUnit");
+    adverts.m_sAndroidInterstitialID = settings.Get<std::string>("advertInterstitialUnit");
+    adverts.m_sAndroidRewardVideoID = settings.Get<std::string>("advertRewardedVideoUnit");
+    adverts.m_sAndroidQuovaRewardVideoID = settings.Get<std::string>("advertSecondNetworkGameId");
 }
 
 }  // namespace sugarvane

@@ -16,12 +16,12 @@ const char* NameOf(ProgressionStatus status) {
 }
 
 const char* NameOf(AdAction action) {
-    constexpr std::array kNames{"clicked", "show", "failedShow", "rewardReceived"};
+    constexpr std::array kNames{"rewardReceived"};
     return kNames[static_cast<std::size_t>(action)];
 }
 
 const char* NameOf(AdType type) {
-    constexpr std::array kNames{"video", "rewardedVideo", "interstitial", "banner"};
+    constexpr std::array kNames{"video"};
     return kNames[static_cast<std::size_t>(type)];
 }
 

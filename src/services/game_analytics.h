@@ -9,9 +9,9 @@ namespace sugarvane {
 
 enum class ProgressionStatus { Complete, Fail };
 
-/// What happened to an advert, and what kind of advert it was.
-enum class AdAction { Clicked, Show, FailedShow, RewardReceived };
-enum class AdType { Video, RewardedVideo, Interstitial, Banner };
+/// What happened to an advert, and what kind it was.
+enum class AdAction { RewardReceived };
+enum class AdType { Video };
 
 /// Until an analytics service stands behind it, `instance` is null and nothing is reported.
 class GameAnalytics : public Component {
@@ -29,7 +29,7 @@ public:
     virtual void NewProgressionEvent(ProgressionStatus status, std::string first,
                                      std::string second, std::string third) = 0;
 
-    /// `network` names the advert network; `placement` says where and why it was shown.
+    /// `network` names the advert's offer; `placement` says where and what it paid.
     virtual void NewAdEvent(AdAction action, AdType type, std::string network,
                             std::string placement) = 0;
 

@@ -19,12 +19,10 @@ protected:
     AdmobManager& Start(std::optional<std::string> values) {
         if (values) folder.Write(RemoteConfigFile::kFileName, *values);
         Restart();
-        RemoteConfig* config = world().Find("Analytics")->Get<RemoteConfigFile>();
+        Object& object = world().sceneRoot().AddChild("AdmobManager");
+        RemoteConfig& config = object.Add<RemoteConfigFile>();
         AdmobManager& manager =
-            world()
-                .sceneRoot()
-                .AddChild("AdmobManager")
-                .Add<AdmobManager>(AdvertServices{adverts.first, adverts.second, config});
+            object.Add<AdmobManager>(AdvertServices{adverts.first, adverts.second, &config});
         manager.m_nMaxCountMenuWin = 3;
         manager.m_nMaxCountMenuLose = 4;
         for (int frame = 0; frame < 10; ++frame) game->Step();
