@@ -16,6 +16,7 @@
 #include "online/server_game_controller.h"
 #include "platform/facebook_stand_in.h"
 #include "screens/home/home_scene.h"
+#include "services/promoted_apps.h"
 
 namespace sugarvane {
 namespace {
@@ -49,6 +50,15 @@ void ConnectAccountClient(ServerGameController& server) {
     });
 }
 
+/// The promoted apps, with the three lists that their views read.
+void AddPromotedApps(Object& scene) {
+    scene.AddChild("AGAssetsStorage").Add<AGAssetsStorage>();
+    scene.AddChild("NAVAssetsStorage").Add<NAVAssetsStorage>();
+    scene.AddChild("MGAssetsStorage").Add<MGAssetsStorage>();
+    ControllerServer& promoted = scene.AddChild("ControllerServer").Add<ControllerServer>();
+    promoted.m_spriteDefault = scene.world().resources().LoadSprite("art/promoted/app");
+}
+
 }  // namespace
 
 void AddManagers(Object& scene) {
@@ -68,6 +78,7 @@ void AddManagers(Object& scene) {
         scene.AddChild("ServerGameController").Add<ServerGameController>();
     ConnectAccountClient(server);
     AddFacebook(scene, model);
+    AddPromotedApps(scene);
 }
 
 }  // namespace sugarvane
