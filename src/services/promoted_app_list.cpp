@@ -13,8 +13,9 @@ namespace {
 
 using Json = nlohmann::json;
 
-/// A list reply larger than this is refused: the device keeps the list in its preferences.
-constexpr std::size_t kMostListBytes = 1 << 20;
+/// A list reply larger than this is refused: the device keeps the list in its preferences, which
+/// are written whole at every change. It leaves 4 kB for each app that is read.
+constexpr std::size_t kMostListBytes = kMostListedApps << 12;
 
 /// The package of an entry that belongs to no list.
 constexpr std::string_view kNoPackage = "null";

@@ -60,7 +60,7 @@ AppList ReadParsedAppList(const nlohmann::json& list, std::string_view ownPackag
 AppList ReadAppList(std::string_view text, std::string_view ownPackage);
 
 /// Whether a reply of the list request is a list that may be kept: a JSON object with a "data"
-/// array, of a sensible size.
+/// array, of at most 256 kB.
 bool IsAppListReply(std::string_view text);
 
 /// The version of the list that the version reply `{"version": {"ver": 3.0}}` announces: a

@@ -93,8 +93,12 @@ TEST(AppListTest, WhatIsNoListIsAnEmptyOneAndALongListIsCut) {
     }
     EXPECT_TRUE(IsAppListReply(R"({"data": []})"));
 
-    const std::vector<std::string> many(5000, Entry("com.example.many", "1"));
-    EXPECT_THAT(ReadAppList(List(many), kOwnPackage).apps, SizeIs(kMostListedApps));
+    // A long list is read as far as the panel goes; one too large to keep is no list at all.
+    const std::string shortEntries = List(std::vector<std::string>(2000, R"({"package": "p"})"));
+    EXPECT_TRUE(IsAppListReply(shortEntries));
+    EXPECT_THAT(ReadAppList(shortEntries, kOwnPackage).apps, SizeIs(kMostListedApps));
+    const std::string longEntries = List(std::vector<std::string>(2000, Entry("com.example.x")));
+    EXPECT_FALSE(IsAppListReply(longEntries));
 }
 
 TEST(AppListTest, TheVersionIsANumberOrADecimalText) {
