@@ -4,6 +4,8 @@
 namespace sugarvane {
 
 void AdmobManager::ShowRateInApp() {}
-Routine AdmobManager::IERequestReviews() { co_return; }
+Routine AdmobManager::IERequestReviews() {
+    co_return;
+}
 
 }  // namespace sugarvane
