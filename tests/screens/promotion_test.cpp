@@ -45,11 +45,23 @@ protected:
             if (message.starts_with(kLink)) links.emplace_back(message.substr(kLink.size()));
         });
         Object& kept = world().keptRoot().AddChild("Promotion");
-        service = kept.Add<ControllerServer>();
-        moreGames = kept.Add<MGAssetsStorage>();
-        powerGames = kept.Add<AGAssetsStorage>();
-        nativeGames = kept.Add<NAVAssetsStorage>();
-        game->Step();
+        AddUnlessMade<ControllerServer>(kept);
+        AddUnlessMade<MGAssetsStorage>(kept);
+        AddUnlessMade<AGAssetsStorage>(kept);
+        AddUnlessMade<NAVAssetsStorage>(kept);
+        // Whatever the service has started settles first, and then each test lists its own.
+        for (int frame = 0; frame < 30; ++frame) game->Step();
+        service = ControllerServer::Instance;
+        moreGames = MGAssetsStorage::Instance;
+        powerGames = AGAssetsStorage::Instance;
+        nativeGames = NAVAssetsStorage::Instance;
+        ListApps(0, 0);
+    }
+
+    /// The managers may have made the run's one already.
+    template <class Holder>
+    static void AddUnlessMade(Object& kept) {
+        if (!Holder::Instance.IfLiving()) kept.Add<Holder>();
     }
 
     ~PromotionTest() override { Log::Redirect({}); }
@@ -139,18 +151,17 @@ TEST_F(PromotionTest, AnEmptyMoreGamesPanelSaysSo) {
 }
 
 TEST_F(PromotionTest, WithoutAppsThePowerGameAndTheNativePanelStayClosed) {
+    ListApps(1, 1);
     GoHome();
-    // The lists have not been built yet, and then they are built empty.
-    for (const bool built : {false, true}) {
-        if (built) ListApps(0, 0);
-        game->Step();
-        EXPECT_FALSE(Shows("BtnPowerGame")) << built;
-        AdsGameController::Instance->EnableAdsGame();
-        EXPECT_FALSE(Shows("PowerGame/Popup")) << built;
-        EXPECT_FALSE(AskBeforeQuitting(*Find("Quit")->Get<PopupOpener>())) << built;
-        game->Step();
-        EXPECT_FALSE(Shows(World::InstanceName(kQuitPopup))) << built;
-    }
+    EXPECT_TRUE(Shows("BtnPowerGame"));
+    ListApps(0, 0);
+    game->Step();
+    EXPECT_FALSE(Shows("BtnPowerGame")) << "it goes as the list empties";
+    AdsGameController::Instance->EnableAdsGame();
+    EXPECT_FALSE(Shows("PowerGame/Popup"));
+    EXPECT_FALSE(AskBeforeQuitting(*Find("Quit")->Get<PopupOpener>()));
+    game->Step();
+    EXPECT_FALSE(Shows(World::InstanceName(kQuitPopup)));
 }
 
 TEST_F(PromotionTest, ThePowerGameShowsAnAppAndItsNoQuits) {
