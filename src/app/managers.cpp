@@ -10,12 +10,16 @@
 #include "core/sound/audio_manager.h"
 #include "core/sound/sound_switches.h"
 #include "engine/data/resources.h"
+#include "engine/data/settings.h"
 #include "engine/scene/world.h"
 #include "online/facebook/facebook_controller.h"
 #include "online/facebook/fb_graph.h"
 #include "online/server_game_controller.h"
 #include "platform/facebook_stand_in.h"
+#include "platform/first_network_stand_in.h"
+#include "platform/second_network_stand_in.h"
 #include "screens/home/home_scene.h"
+#include "services/advert_manager.h"
 
 namespace sugarvane {
 namespace {
@@ -68,6 +72,19 @@ void AddManagers(Object& scene) {
         scene.AddChild("ServerGameController").Add<ServerGameController>();
     ConnectAccountClient(server);
     AddFacebook(scene, model);
+}
+
+void AddAdverts(Object& scene) {
+    // The networks come first, since the facade needs them for as long as it lives.
+    Object& object = scene.AddChild("AdmobManager");
+    FirstNetworkStandIn& first = object.Add<FirstNetworkStandIn>();
+    SecondNetworkStandIn& second = object.Add<SecondNetworkStandIn>();
+    AdmobManager& adverts = object.Add<AdmobManager>(AdvertServices{first, second});
+    const Settings& settings = scene.world().settings();
+    adverts.m_sAndroidBannerID = settings.Get<std::string>("advertBannerUnit");
+    adverts.m_sAndroidInterstitialID = settings.Get<std::string>("advertInterstitialUnit");
+    adverts.m_sAndroidRewardVideoID = settings.Get<std::string>("advertRewardedVideoUnit");
+    adverts.m_sAndroidQuovaRewardVideoID = settings.Get<std::string>("advertSecondNetworkGameId");
 }
 
 }  // namespace sugarvane

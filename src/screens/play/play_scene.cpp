@@ -40,6 +40,7 @@
 #include "screens/play/target_slots.h"
 #include "screens/play/top_bar.h"
 #include "screens/rewards/reward_show.h"
+#include "services/advert_manager.h"
 
 namespace sugarvane {
 namespace {
@@ -413,6 +414,9 @@ Board& AddBoard(Object& scene) {
     board.onLoadingTipDone.Connect(board, [] {
         if (CanvasGuiController* tips = CanvasGuiController::Instance.IfLiving())
             tips->HideImageGui();
+    });
+    board.onBannerWanted.Connect(board, [](bool shown) {
+        if (AdmobManager* adverts = AdmobManager::Reachable()) adverts->ShowBanner(shown);
     });
     Object& popups = object.AddChild("Popups");
     board.targetPopup = AddOpener(popups, "Target", PlayPopups::kTarget);
