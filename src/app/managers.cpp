@@ -19,6 +19,7 @@
 #include "platform/first_network_stand_in.h"
 #include "platform/second_network_stand_in.h"
 #include "screens/home/home_scene.h"
+#include "screens/promotion/more_games.h"
 #include "services/advert_manager.h"
 #include "services/promoted_apps.h"
 
@@ -61,6 +62,11 @@ void AddPromotedApps(Object& scene) {
     scene.AddChild("MGAssetsStorage").Add<MGAssetsStorage>();
     ControllerServer& promoted = scene.AddChild("ControllerServer").Add<ControllerServer>();
     promoted.m_spriteDefault = scene.world().resources().LoadSprite("art/promoted/app");
+    promoted.onEnableMoreGame.Connect(promoted, [] {
+        if (MoreGameController* panel = MoreGameController::Instance.IfLiving()) {
+            panel->EnableMoreGame();
+        }
+    });
 }
 
 }  // namespace
