@@ -3,7 +3,10 @@
 #include "app/managers.h"
 #include "board/effects/board_effects.h"
 #include "board/piece_templates.h"
+#include "core/popups/popup.h"
+#include "core/popups/popup_opener.h"
 #include "core/settings/configure.h"
+#include "engine/widgets/button.h"
 #include "online/conflict/conflict_controller.h"
 #include "online/friends/friend_button_notif.h"
 #include "online/friends/friends_list.h"
@@ -21,7 +24,10 @@
 #include "screens/level_start/level_start.h"
 #include "screens/map/map_contents.h"
 #include "screens/map/map_popups.h"
+#include "screens/map/map_scene.h"
 #include "screens/play/play_scene.h"
+#include "screens/promotion/more_games.h"
+#include "screens/promotion/native_game.h"
 #include "screens/rewards/daily_rewards.h"
 #include "screens/rewards/daily_rewards_popup.h"
 #include "screens/rewards/reward_show.h"
@@ -52,6 +58,33 @@ void AttachMapBadges(Catalog& catalog) {
     }
 }
 
+/// The maps' buttons for the maker's other games open their panel and popup, and the back key
+/// that would close the game first asks, beside one of those games.
+void AttachPromotion(Catalog& catalog) {
+    for (const char* name : Configure::kWorlds) {
+        catalog.scenes[name] = [build = catalog.scenes[name]](Object& scene) {
+            build(scene);
+            Object* popups = scene.Find(kPopupCanvas);
+            Object* more = scene.Find("CanvasUITop/BtnMoreGames");
+            Object* power = scene.Find("CanvasUITop/BtnPowerGame");
+            if (popups && more && power) {
+                AddPromotionViews(*popups, *more->Get<Button>(), *power->Get<Button>());
+            }
+            Object* controller = scene.Find("Canvas/MapScene");
+            MapScene* map = controller ? controller->Get<MapScene>() : nullptr;
+            if (!map) return;
+            Handle<PopupOpener> quit =
+                controller->AddChild("QuitPopup").Add<PopupOpener>(kQuitPopup);
+            map->askBeforeQuitting = [quit] {
+                PopupOpener* opener = quit.IfLiving();
+                return opener && AskBeforeQuitting(*opener);
+            };
+        };
+    }
+    AddMoreGameTemplates(catalog);
+    AddQuitPopupTemplate(catalog);
+}
+
 }  // namespace
 
 Catalog GameContents() {
@@ -76,6 +109,7 @@ Catalog GameContents() {
     };
     AddMapScenes(catalog);
     AttachMapBadges(catalog);
+    AttachPromotion(catalog);
     AddPieceTemplates(catalog);
     AddBoardEffects(catalog);
     AddPlayTemplates(catalog);
