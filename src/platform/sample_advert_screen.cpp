@@ -36,7 +36,8 @@ constexpr float kPointsAcross = 320;
 constexpr std::array<float, 5> kBannerPoints{50, 250, 90, 60, 0};
 
 // The made-up product of every sample advert.
-constexpr const char* kProduct = "Chef Crumb's Bakery";
+constexpr const char* kProduct = "Sugar House Bakery";
+constexpr const char* kProductArt = "map/world1/landmark_8";
 constexpr const char* kSlogan = "Warm cookies, baked to order";
 constexpr const char* kSampleNote =
     "A sample advert: on this computer no advert network is asked for anything.";
@@ -49,7 +50,7 @@ constexpr Color kStripColour = Color::Hex(0x5b2333);
 Object& AddProductCard(Object& parent, std::string ribbon) {
     Object& panel = Kit::AddPanel(parent, "Panel", {0, 30}, {620, 800});
     Kit::AddRibbon(panel, "Title", std::move(ribbon));
-    Kit::AddFittedPicture(panel, "Product", {0, 120}, {300, 330}, "home/mascot");
+    Kit::AddFittedPicture(panel, "Product", {0, 120}, {300, 330}, kProductArt);
     Kit::AddLabel(panel, "Name", {0, -90}, {540, 60}, kProduct, Kit::Iced(46));
     Kit::AddLabel(panel, "Slogan", {0, -145}, {540, 44}, kSlogan, Kit::Plain(32, Kit::kCaramel));
     Kit::AddLabel(panel, "Note", {0, -215}, {520, 80}, kSampleNote, Kit::Paragraph(24));
@@ -64,7 +65,7 @@ void FillBanner(Object& strip, float height) {
     bar.Add<Image>(strip.world().resources().LoadSprite("art/kit/bar")).border = {48, 0};
     const float barHeight = 0.86f * height;
     const float pictureSide = 0.74f * barHeight;
-    Kit::AddFittedPicture(bar, "Product", {}, Vec2{pictureSide}, "home/mascot")
+    Kit::AddFittedPicture(bar, "Product", {}, Vec2{pictureSide}, kProductArt)
         .object()
         .At(Spot::kLeft, {28 + pictureSide / 2, 0});
 

@@ -195,9 +195,9 @@ TEST_F(SampleAdvertsTest, AShownBannerKeepsItsStripFreeOfTheGame) {
     EXPECT_EQ(world().gameArea(), (Rect{{0, 0}, {720, 1280 - 720 * 50 / 320.f}}));
 
     banner->Hide();
+    EXPECT_EQ(world().gameArea(), (Rect{{0, 0}, {720, 1280}})) << "at once";
     game->Step();
     EXPECT_FALSE(Shows("SampleBanner"));
-    EXPECT_EQ(world().gameArea(), (Rect{{0, 0}, {720, 1280}}));
 }
 
 TEST_F(SampleAdvertsTest, BannersAreAsHighAsTheirSizeMeansOnTheScreen) {
