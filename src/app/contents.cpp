@@ -15,6 +15,7 @@
 #include "screens/flow/loading_tips.h"
 #include "screens/flow/notice.h"
 #include "screens/flow/scene_names.h"
+#include "screens/free_coins/video_free_coin.h"
 #include "screens/home/home_scene.h"
 #include "screens/home/small_scenes.h"
 #include "screens/level_start/level_start.h"
@@ -88,6 +89,7 @@ Catalog GameContents() {
     AddLevelStartTemplates(catalog);
     AddDailyRewardsTemplate(catalog);
     AddRewardShowTemplates(catalog);
+    AddFreeCoinsTemplates(catalog);
     AddShopTemplates(catalog);
     AddMapTemplates(catalog);
     catalog.templates[MapPopups::kMyInfor] = BuildMyInforPopup;

@@ -20,6 +20,7 @@
 #include "platform/second_network_stand_in.h"
 #include "screens/home/home_scene.h"
 #include "services/advert_manager.h"
+#include "services/promoted_apps.h"
 
 namespace sugarvane {
 namespace {
@@ -53,6 +54,15 @@ void ConnectAccountClient(ServerGameController& server) {
     });
 }
 
+/// The promoted apps, with the three lists that their views read.
+void AddPromotedApps(Object& scene) {
+    scene.AddChild("AGAssetsStorage").Add<AGAssetsStorage>();
+    scene.AddChild("NAVAssetsStorage").Add<NAVAssetsStorage>();
+    scene.AddChild("MGAssetsStorage").Add<MGAssetsStorage>();
+    ControllerServer& promoted = scene.AddChild("ControllerServer").Add<ControllerServer>();
+    promoted.m_spriteDefault = scene.world().resources().LoadSprite("art/promoted/app");
+}
+
 }  // namespace
 
 void AddManagers(Object& scene) {
@@ -72,6 +82,7 @@ void AddManagers(Object& scene) {
         scene.AddChild("ServerGameController").Add<ServerGameController>();
     ConnectAccountClient(server);
     AddFacebook(scene, model);
+    AddPromotedApps(scene);
 }
 
 void AddAdverts(Object& scene) {

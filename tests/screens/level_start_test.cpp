@@ -40,6 +40,7 @@ public:
     void NewDesignEvent(std::string eventId) override { designs.push_back(std::move(eventId)); }
     void NewProgressionEvent(ProgressionStatus, std::string, std::string, int) override {}
     void NewProgressionEvent(ProgressionStatus, std::string, std::string, std::string) override {}
+    void NewAdEvent(AdAction, AdType, std::string, std::string) override {}
 };
 
 /// The shop of that template, while it is open.
