@@ -42,9 +42,6 @@ constexpr const char* kSlogan = "Warm cookies, baked to order";
 constexpr const char* kSampleNote =
     "A sample advert: on this computer no advert network is asked for anything.";
 
-/// Dark behind the letters of the banner's strip.
-constexpr Color kStripColour = Color::Hex(0x5b2333);
-
 /// The product's card: a panel with the product's picture and words, and room at its foot for
 /// what the advert adds (the countdown, or how to close it).
 Object& AddProductCard(Object& parent, std::string ribbon) {
@@ -118,7 +115,7 @@ Object& SampleAdvertScreen::Sheet() {
     Object& banner = sheet.AddChild("SampleBanner");
     banner.anchors = {Spot::kBottomLeft, Spot::kBottomRight};
     banner.pivot = Spot::kBottom;
-    banner.Add<Image>().color = kStripColour;
+    banner.Add<Image>().color = Kit::kCocoa;
     banner.SetActive(false);
     banner_ = banner;
     return sheet;
