@@ -209,7 +209,8 @@ std::shared_ptr<BannerView> FirstNetworkStandIn::CreateBanner(const std::string&
     return banner;
 }
 
-std::shared_ptr<InterstitialAd> FirstNetworkStandIn::CreateInterstitial(const std::string& unitId) {
+std::shared_ptr<InterstitialAd> FirstNetworkStandIn::CreateInterstitial(
+    const std::string& /*unitId*/) {
     return std::make_shared<SampleInterstitial>(*this);
 }
 
