@@ -164,7 +164,11 @@ void RunMonkey(Session& session, int count) {
     struct Restore {
         Session& session;
         bool ignored;
-        ~Restore() { session.ignoresQuit = ignored; }
+        ~Restore() {
+            // The game plays on, as if the player had come back.
+            session.ignoresQuit = ignored;
+            session.world().WithdrawQuit();
+        }
     } restore{session, std::exchange(session.ignoresQuit, true)};
 
     for (int number = 1; number <= count; ++number) {

@@ -89,6 +89,8 @@ public:
     const std::string& sceneName() const { return sceneName_; }
 
     void RequestQuit() { quitRequested_ = true; }
+    /// For a tester who plays on after the game asked to quit.
+    void WithdrawQuit() { quitRequested_ = false; }
 
     Object& sceneRoot() const { return *sceneRoot_; }
 
