@@ -137,7 +137,10 @@ protected:
     RewardBasedVideoAd& LoadedVideo() {
         RewardBasedVideoAd& video = Video();
         video.LoadAd({}, "sample-rewarded-video");
-        EXPECT_TRUE(PlayUntil([&] { return video.IsLoaded(); }));
+        // The flag is up a moment before the network's thread has told of it.
+        EXPECT_TRUE(PlayUntil([&] {
+            return video.IsLoaded() && heard.events().find("loaded") != std::string::npos;
+        }));
         return video;
     }
 
@@ -252,18 +255,22 @@ TEST_F(SampleAdvertsTest, EachWayThatAVideoEndsIsReportedAsItsNetworkDoes) {
         SCOPED_TRACE(reported);
         Start({std::string("sampleAdsVideoEnd=") + videoEnd});
         heard.Clear();
+        // What was heard before the show; a video that ends at once may be heard at once.
+        std::string before;
         if (network == Network::First) {
-            LoadedVideo().Show();
+            RewardBasedVideoAd& video = LoadedVideo();
+            before = heard.events();
+            video.Show();
         } else {
             second->Initialize("sample-game", false);
             ASSERT_TRUE(PlayUntil([&] { return second->IsReady("rewardedVideo"); }));
+            before = heard.events();
             second->Show("rewardedVideo", [this](ShowResult result) {
                 heard(result == ShowResult::Finished  ? "finished"
                       : result == ShowResult::Skipped ? "skipped"
                                                       : "failed");
             });
         }
-        const std::string before = heard.events();
         if (ending != Ending::AtOnce) {
             game->Step();
             ASSERT_TRUE(Shows("SampleVideo"));
