@@ -11,6 +11,8 @@ serve server --port 0 --db server.sqlite
 coins=(--set admobCoin=20 --set quovaAdsCoin=30 --set admobFullCoin=5)
 notice='"text":"Video was skipped.\n You lose your Reward!"'
 panel=FreeCoinByVideo\(Clone\)/Panel
+# Where the panel's close button is, on a screen of 720 x 1280.
+close_button='621 418'
 
 # play NAME OPTIONS...: drive on the commands of standard input, its answers in NAME.json.
 play() {
@@ -42,6 +44,7 @@ $to_map_panel
 tree
 tap $panel/Offers/AdmobVideo/BtnWatch
 until SampleVideo 5
+tap $close_button
 wait 5.5
 player
 tree
@@ -73,18 +76,19 @@ for offer in AdmobVideo AdmobFull QuovaVideo; do
   holds map 12 "$panel/Offers/$offer\"" || fail "the panel lacks the offer $offer"
 done
 ! holds map 12 "$panel/Offers/NoOffer" || fail 'the panel says that no advert is ready'
-coins_are map 16 120 || fail 'the first video did not pay its 20 coins'
-holds map 17 '"text":"20 Coins"' || fail 'no reward popup for the first video'
-grep -qE '"path":"CanvasUITop/CoinBar/Label","rect":\[[0-9,]*\],"text":"120"' <<<"$(answer map 17)" ||
+coins_are map 17 120 || fail 'the first video did not pay its 20 coins'
+holds map 18 '"text":"20 Coins"' || fail 'no reward popup for the first video'
+holds map 18 "$panel/BtnClose\"" || fail 'a tap on the video reached the panel under it'
+grep -qE '"path":"CanvasUITop/CoinBar/Label","rect":\[[0-9,]*\],"text":"120"' <<<"$(answer map 18)" ||
   fail "the map's coins do not show the payment"
-coins_are map 24 120 || fail 'a skipped first-network video paid'
-! holds map 25 "$notice" || fail 'a first-network video closed early told of a skip'
-! holds map 25 'RewardShowing(Clone)' || fail 'a skipped video opened the reward popup'
-holds map 30 "$notice" || fail 'the skipped second-network video brought no notice'
-! holds map 32 "$notice" || fail 'the notice stays'
-coins_are map 35 120 || fail 'the full-screen advert paid before it closed'
-coins_are map 38 125 || fail 'the closed full-screen advert did not pay its 5 coins'
-holds map 39 '"text":"5 Coins"' || fail 'no reward popup for the full-screen advert'
+coins_are map 25 120 || fail 'a skipped first-network video paid'
+! holds map 26 "$notice" || fail 'a first-network video closed early told of a skip'
+! holds map 26 'RewardShowing(Clone)' || fail 'a skipped video opened the reward popup'
+holds map 31 "$notice" || fail 'the skipped second-network video brought no notice'
+! holds map 33 "$notice" || fail 'the notice stays'
+coins_are map 36 120 || fail 'the full-screen advert paid before it closed'
+coins_are map 39 125 || fail 'the closed full-screen advert did not pay its 5 coins'
+holds map 40 '"text":"5 Coins"' || fail 'no reward popup for the full-screen advert'
 
 play level --set sampleAdsVideoEnd=leave <<COMMANDS
 until 1.HomeScene 60
