@@ -15,7 +15,9 @@ namespace sugarvane {
 
 /// The network's thread. It runs each report once the game's clock has reached the report's
 /// time, reports of one time in the order in which they came. It starts with the first report,
-/// and what has not run by the time it is destroyed never runs.
+/// and what has not run by the time it is destroyed never runs. The game waits for it to catch up
+/// with each new time, so that a windowless run, whose frames come far faster than the wall's,
+/// hears every event at the same frame however busy the computer is.
 class AdCourier {
 public:
     ~AdCourier() {
@@ -37,38 +39,44 @@ public:
         if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
     }
 
-    /// From the main loop, every frame.
+    /// From the main loop, every frame: returns once every report due by `now` has run.
     void SetNow(double now) {
-        {
-            const std::lock_guard lock(mutex_);
-            if (now == now_) return;
+        std::unique_lock lock(mutex_);
+        if (now != now_) {
             now_ = now;
+            wake_.notify_one();
         }
-        wake_.notify_one();
+        caughtUp_.wait(
+            lock, [this] { return !thread_.joinable() || stopping_ || (!reporting_ && !IsDue()); });
     }
 
 private:
+    bool IsDue() const {
+        return !waiting_.empty() && waiting_.begin()->first <= now_ + kTimeTolerance;
+    }
+
     void Run() {
         std::unique_lock lock(mutex_);
         while (true) {
-            wake_.wait(lock, [this] {
-                return stopping_ ||
-                       (!waiting_.empty() && waiting_.begin()->first <= now_ + kTimeTolerance);
-            });
+            wake_.wait(lock, [this] { return stopping_ || IsDue(); });
             if (stopping_) return;
             const std::function<void()> report = std::move(waiting_.begin()->second);
             waiting_.erase(waiting_.begin());
+            reporting_ = true;
             lock.unlock();
             report();
             lock.lock();
+            reporting_ = false;
+            caughtUp_.notify_all();
         }
     }
 
     std::mutex mutex_;
-    std::condition_variable wake_;
+    std::condition_variable wake_, caughtUp_;
     std::multimap<double, std::function<void()>> waiting_;
     double now_ = 0;
     bool stopping_ = false;
+    bool reporting_ = false;
     std::thread thread_;
 };
 

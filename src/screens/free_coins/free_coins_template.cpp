@@ -39,7 +39,7 @@ constexpr OfferLook kOffers[]{
     {"AdmobFull", "Watch an advert", "play", &Tuning::admobFullCoin,
      &VideoFreeCoinController::pObjPack_AdmobAds_Full,
      &VideoFreeCoinController::OnClickBtn_ShowAdmobVideoAdsFull},
-    {"QuovaVideo", "Watch another video", "video", &Tuning::quovaAdsCoin,
+    {"QuovaVideo", "Another video", "video", &Tuning::quovaAdsCoin,
      &VideoFreeCoinController::pObjPack_QuovaAds,
      &VideoFreeCoinController::OnClickBtn_ShowQuovaVideoAds},
 };
@@ -53,7 +53,8 @@ Object& AddOffer(Object& column, const OfferLook& look, int coins,
                           std::string("icons/") + look.icon);
 
     const float left = -kRow.x / 2 + 136;
-    Kit::AddLabel(row, "Title", {left + 105, 24}, {210, 40}, look.title,
+    // Clear of the button, and short enough for every title to keep one size.
+    Kit::AddLabel(row, "Title", {left + 100, 24}, {200, 40}, look.title,
                   Kit::Aligned(Kit::Plain(28), Align::Left));
     Kit::AddFittedPicture(row, "Coin", {left + 20, -24}, Vec2{44}, "icons/coin");
     Kit::AddLabel(row, "Coins", {left + 100, -22}, {120, 48}, fmt::format("+{}", coins),
