@@ -15,6 +15,7 @@
 #include "online/facebook/fb_graph.h"
 #include "online/server_game_controller.h"
 #include "platform/facebook_stand_in.h"
+#include "platform/store_review_stand_in.h"
 #include "screens/home/home_scene.h"
 
 namespace sugarvane {
@@ -37,6 +38,12 @@ void AddFacebook(Object& scene, ClientGameController& model) {
         facebook, [](const std::string& userID, const std::function<void(Sprite)>& callback) {
             FBGraph::LoadImgFromID(userID, callback);
         });
+}
+
+/// The store's review sheet, on its stand-in, which is all that a computer has. The advert
+/// manager runs it.
+StoreReview& AddStoreReview(Object& scene) {
+    return scene.AddChild("StoreReview").Add<StoreReviewStandIn>();
 }
 
 void ConnectAccountClient(ServerGameController& server) {
@@ -68,6 +75,7 @@ void AddManagers(Object& scene) {
         scene.AddChild("ServerGameController").Add<ServerGameController>();
     ConnectAccountClient(server);
     AddFacebook(scene, model);
+    [[maybe_unused]] StoreReview& storeReview = AddStoreReview(scene);
 }
 
 }  // namespace sugarvane
