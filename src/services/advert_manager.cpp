@@ -52,7 +52,8 @@ AdmobManager* AdmobManager::Reachable() {
 }
 
 void AdmobManager::OnCreate() {
-    BecomeTheOnly(m_instance, *this);
+    // A run starts with actions that do nothing, whatever an earlier world left.
+    if (BecomeTheOnly(m_instance, *this)) ReplaceActions({}, {});
 }
 
 void AdmobManager::OnStart() {
@@ -60,8 +61,8 @@ void AdmobManager::OnStart() {
     if (Instance() != this) return;
     InitAds();
     StartRemoteValues();
-    m_nCountMenuHome = m_nCountMenuMap = m_nCountMenuGameplay = m_nCountMenuWin =
-        m_nCountMenuLose = m_nCountMenuUpLevel = m_nCountMenuPause = 1;
+    m_nCountMenuHome = m_nCountMenuMap = m_nCountMenuGameplay = m_nCountMenuWin = m_nCountMenuLose =
+        m_nCountMenuUpLevel = m_nCountMenuPause = 1;
 }
 
 void AdmobManager::InitAds() {
@@ -70,13 +71,13 @@ void AdmobManager::InitAds() {
     if (m_bIsUseAdmobRewardVideoAds) {
         rewardBasedVideoAd = &services_.firstNetwork.RewardVideo();
         const std::shared_ptr<MainQueue>& queue = world().mainQueue();
-        rewardBasedVideoAd->onAdRewarded = Posting(queue, [](AdmobManager& manager) {
+        rewardBasedVideoAd->onAdRewarded = Posting(queue, [](AdmobManager&) {
             Log::Info("Rewarded video: paid out");
-            manager.FinishVideo(OnAction_AfterAdsFinish);
+            Run(OnAction_AfterAdsFinish);
         });
-        rewardBasedVideoAd->onAdLeavingApplication = Posting(queue, [](AdmobManager& manager) {
+        rewardBasedVideoAd->onAdLeavingApplication = Posting(queue, [](AdmobManager&) {
             Log::Info("Rewarded video: the player left the game");
-            manager.FinishVideo(OnAction_AfterAdsSkip);
+            Run(OnAction_AfterAdsSkip);
         });
         rewardBasedVideoAd->onAdClosed =
             Posting(queue, [](AdmobManager&) { Log::Info("Rewarded video: closed"); });
@@ -94,11 +95,14 @@ void AdmobManager::InitAds() {
 
 // ---- The banner.
 
-void AdmobManager::RequestBanner() {
-    const Vec2 screen = world().screenSize();
+AdSize AdmobManager::BannerSizeFor(Vec2 screen) {
     const float ratio = screen.y / screen.x;
     Log::Info("Screen {} x {}, ratio {}", screen.x, screen.y, ratio);
-    const AdSize size = ratio > kSmartBannerRatio ? m_arrayAdSizes.back() : m_arrayAdSizes.front();
+    return ratio > kSmartBannerRatio ? m_arrayAdSizes.back() : m_arrayAdSizes.front();
+}
+
+void AdmobManager::RequestBanner() {
+    const AdSize size = BannerSizeFor(world().screenSize());
     Log::Info("Requesting a banner");
 
     std::shared_ptr<BannerView> view =
@@ -153,7 +157,12 @@ void AdmobManager::RequestInterstitial() {
     interstitial->ad->onAdClosed = [queue, which] {
         queue->Post([which] {
             // Announced even when the facade has moved on to the next advert.
-            if (const std::shared_ptr<Interstitial> closed = which.lock()) closed->onClosed.Emit();
+            const std::shared_ptr<Interstitial> closed = which.lock();
+            if (!closed) return;
+            if (AdmobManager* manager = AdmobManager::Instance()) {
+                std::erase(manager->showing_, closed);
+            }
+            closed->onClosed.Emit();
         });
     };
     m_pInterstitialAds = std::move(interstitial);
@@ -181,10 +190,8 @@ bool AdmobManager::InterstitialIsDue(ShowAdsMenu eAdsMenu) {
             if (!AdsMenuCounter(m_nMaxCountMenuHome, m_nCountMenuHome)) return false;
             bIsOpenFirstInThisSession = false;
             return true;
-        case ShowAdsMenu::Map:
-            return AdsMenuCounter(m_nMaxCountMenuMap, m_nCountMenuMap);
-        case ShowAdsMenu::WorldSelect:
-            return false;
+        case ShowAdsMenu::Map: return AdsMenuCounter(m_nMaxCountMenuMap, m_nCountMenuMap);
+        case ShowAdsMenu::WorldSelect: return false;
         case ShowAdsMenu::Gameplay:
             return AdsMenuCounter(m_nMaxCountMenuGameplay, m_nCountMenuGameplay);
         case ShowAdsMenu::Win:
@@ -193,10 +200,8 @@ bool AdmobManager::InterstitialIsDue(ShowAdsMenu eAdsMenu) {
             return CanShowAd() && AdsMenuCounter(m_nMaxCountMenuLose, m_nCountMenuLose);
         case ShowAdsMenu::UpLevel:
             return AdsMenuCounter(m_nMaxCountMenuUpLevel, m_nCountMenuUpLevel);
-        case ShowAdsMenu::Pause:
-            return AdsMenuCounter(m_nMaxCountPause, m_nCountMenuPause);
-        case ShowAdsMenu::FreeCoin:
-            return true;
+        case ShowAdsMenu::Pause: return AdsMenuCounter(m_nMaxCountPause, m_nCountMenuPause);
+        case ShowAdsMenu::FreeCoin: return true;
     }
     return false;
 }
@@ -205,6 +210,8 @@ void AdmobManager::ShowInterstitialAds(ShowAdsMenu eAdsMenu) {
     if (!m_bIsUseInterstitialAds || !InterstitialIsDue(eAdsMenu)) return;
     if (!m_pInterstitialAds) RequestInterstitial();
     if (m_pInterstitialAds->ad->IsLoaded()) {
+        // Kept until it has closed, so that its closing is still announced.
+        showing_.push_back(m_pInterstitialAds);
         m_pInterstitialAds->ad->Show();
         RequestInterstitial();
     } else {
@@ -229,17 +236,9 @@ void AdmobManager::ReplaceActions(std::function<void()> ActOK, std::function<voi
     OnAction_AfterAdsSkip = std::move(ActSkip);
 }
 
-void AdmobManager::FinishVideo(const std::function<void()>& action) {
-    // One video pays, or is lost, once, however often its network reports it.
-    if (!videoShowing_) return;
-    videoShowing_ = false;
-    Run(action);
-}
-
 void AdmobManager::ShowRewardVideoAds(std::function<void()> ActOK, std::function<void()> ActSkip) {
     ReplaceActions(std::move(ActOK), std::move(ActSkip));
     if (CheckAdmob_RewardAvailable()) {
-        videoShowing_ = true;
         rewardBasedVideoAd->Show();
     } else {
         Log::Info("Video Ads is not available!!!__________________________________");
@@ -253,7 +252,6 @@ void AdmobManager::ShowQuovaAds(std::function<void()> ActOK, std::function<void(
         OnQuovaAdsNotReady();
         return;
     }
-    videoShowing_ = true;
     services_.secondNetwork.Show(kQuovaPlacement, [](ShowResult result) {
         if (AdmobManager* manager = AdmobManager::Instance()) manager->HandleShowResult(result);
     });
@@ -270,16 +268,9 @@ void AdmobManager::ShowAnyRewardVideoAds(std::function<void()> ActOK,
 
 void AdmobManager::HandleShowResult(ShowResult result) {
     switch (result) {
-        case ShowResult::Finished:
-            FinishVideo(OnAction_AfterAdsFinish);
-            break;
-        case ShowResult::Skipped:
-            FinishVideo(OnAction_AfterAdsSkip);
-            break;
-        case ShowResult::Failed:
-            videoShowing_ = false;
-            OnQuovaAdsFailed();
-            break;
+        case ShowResult::Finished: Run(OnAction_AfterAdsFinish); break;
+        case ShowResult::Skipped: Run(OnAction_AfterAdsSkip); break;
+        case ShowResult::Failed: OnQuovaAdsFailed(); break;
     }
 }
 

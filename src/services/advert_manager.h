@@ -11,7 +11,9 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/base/geometry.h"
 #include "engine/base/signal.h"
 #include "engine/scene/component.h"
 #include "services/advert_networks.h"
@@ -111,6 +113,9 @@ public:
     /// The player has come far enough for adverts.
     bool CanShowAd() const;
 
+    /// The smart banner on screens taller than 16:9, else the standard one.
+    static AdSize BannerSizeFor(Vec2 screen);
+
     /// The current full-screen advert; the free-coins panel listens to its closing. Replaced by
     /// every request.
     Interstitial* CurrentInterstitial() const { return m_pInterstitialAds.get(); }
@@ -148,8 +153,6 @@ private:
     static bool AdsMenuCounter(int nMaxCount, int& nCount);
     bool InterstitialIsDue(ShowAdsMenu eAdsMenu);
     static void ReplaceActions(std::function<void()> ActOK, std::function<void()> ActSkip);
-    /// Runs the action of the video being shown, once.
-    void FinishVideo(const std::function<void()>& action);
 
     // advert_remote_values.cpp
     void StartRemoteValues();
@@ -165,8 +168,8 @@ private:
         m_nCountMenuLose = 1, m_nCountMenuUpLevel = 1, m_nCountMenuPause = 1;
     std::shared_ptr<BannerView> m_pBannerView;
     std::shared_ptr<Interstitial> m_pInterstitialAds;
+    std::vector<std::shared_ptr<Interstitial>> showing_;  ///< Shown, and not closed yet.
     RewardBasedVideoAd* rewardBasedVideoAd = nullptr;
-    bool videoShowing_ = false;  ///< A rewarded video has been shown and has not ended yet.
     static constexpr std::array m_arrayAdSizes{AdSize::Banner, AdSize::MediumRectangle,
                                                AdSize::Leaderboard, AdSize::IabBanner,
                                                AdSize::SmartBanner};

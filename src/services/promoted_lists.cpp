@@ -23,9 +23,15 @@ Record* At(std::vector<Record>& records, int index) {
 
 }  // namespace
 
-void AGAssetsStorage::OnCreate() { BecomeTheOnly(Instance, *this); }
-void NAVAssetsStorage::OnCreate() { BecomeTheOnly(Instance, *this); }
-void MGAssetsStorage::OnCreate() { BecomeTheOnly(Instance, *this); }
+void AGAssetsStorage::OnCreate() {
+    BecomeTheOnly(Instance, *this);
+}
+void NAVAssetsStorage::OnCreate() {
+    BecomeTheOnly(Instance, *this);
+}
+void MGAssetsStorage::OnCreate() {
+    BecomeTheOnly(Instance, *this);
+}
 
 void AGAssetsStorage::CreateArrayStructItems(int iNum) {
     Log::Info("Create AG: {}", iNum);
@@ -37,7 +43,9 @@ void NAVAssetsStorage::CreateArrayStructItems(int iNum) {
     Resize(m_pStructItem, iNum);
 }
 
-void MGAssetsStorage::CreateArrayStructItems(int iNum) { Resize(m_pStructItem, iNum); }
+void MGAssetsStorage::CreateArrayStructItems(int iNum) {
+    Resize(m_pStructItem, iNum);
+}
 
 void AGAssetsStorage::SetDataForStruct(int iIndex, Sprite sprite, std::string strName,
                                        std::string strPack) {

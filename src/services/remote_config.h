@@ -12,9 +12,15 @@
 namespace sugarvane {
 
 /// Whether the configuration and analytics services can be used on this device.
-enum class DependencyStatus { Available, UnavailableDisabled, UnavailableInvalid,
-                              UnavailableMissing, UnavailablePermission, UnavailableUpdating,
-                              UnavailableOther };
+enum class DependencyStatus {
+    Available,
+    UnavailableDisabled,
+    UnavailableInvalid,
+    UnavailableMissing,
+    UnavailablePermission,
+    UnavailableUpdating,
+    UnavailableOther
+};
 
 enum class TaskState { Completed, Canceled, Faulted };
 enum class LastFetchStatus { Success, Failure, Pending };

@@ -23,6 +23,7 @@
 #include "screens/play/result_popups.h"
 #include "services/advert_manager.h"
 #include "services/game_analytics.h"
+#include "support/advert_fixture.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
@@ -39,27 +40,6 @@ public:
     void NewDesignEvent(std::string eventId) override { designs.push_back(std::move(eventId)); }
     void NewProgressionEvent(ProgressionStatus, std::string, std::string, int) override {}
     void NewProgressionEvent(ProgressionStatus, std::string, std::string, std::string) override {}
-};
-
-/// Always has a video, and keeps what it is to do when the video ends.
-class FakeAdverts final : public AdmobManager {
-public:
-    std::function<void()> finished, skipped;
-    int shown = 0;
-
-    bool IsNetworkReachable() const override { return true; }
-    void ShowBanner(bool) override {}
-    void ShowInterstitialAds(ShowAdsMenu) override {}
-    bool CheckAny_RewardAvailable() const override { return true; }
-    void ShowAnyRewardVideoAds(std::function<void()> ActOK,
-                               std::function<void()> ActSkip) override {
-        ++shown;
-        finished = std::move(ActOK);
-        skipped = std::move(ActSkip);
-    }
-    void firebase_AnalyticHitScreen() override {}
-    void firebase_AnalyticLogEvent_WIN(int) override {}
-    void firebase_AnalyticLogEvent_LOSE(int) override {}
 };
 
 /// The shop of that template, while it is open.
@@ -96,9 +76,10 @@ protected:
         };
         Play(2);
         analytics = &Add("Analytics").Add<FakeAnalytics>();
-        adverts = &Add("Adverts").Add<FakeAdverts>();
         GameAnalytics::instance = *analytics;
-        AdmobManager::m_instance = *adverts;
+        // Its videos are always ready.
+        manager = &adverts.Install(world.sceneRoot());
+        Play();
     }
 
     static GameData& data() { return *GameData::instance; }
@@ -130,7 +111,8 @@ protected:
     const LogCapture log;
     // In the map's scene, which the first frame opens.
     FakeAnalytics* analytics = nullptr;
-    FakeAdverts* adverts = nullptr;
+    AdvertFixture adverts;
+    AdmobManager* manager = nullptr;
 };
 
 TEST_F(LevelPopupTest, TheHeadingShowsTheLevelItsStarsAndItsTargetsButNoScore) {
@@ -280,13 +262,15 @@ TEST_F(LevelPopupTest, ReopeningClearsTheChoicesButKeepsAGiftWon) {
 
     Tap("Gift");
     EXPECT_EQ(Happened(), "buttonClick");
-    ASSERT_EQ(adverts->shown, 1);
-    adverts->skipped();
+    ASSERT_EQ(adverts.first.video.shown, 1);
+    adverts.first.video.Leave();
+    Play();
     EXPECT_EQ(configure().beginGiftVideo, 0);
     EXPECT_TRUE(first.objIconGift->Get<Image>()->enabled());
     Tap("Gift");
-    ASSERT_EQ(adverts->shown, 2);
-    adverts->finished();
+    ASSERT_EQ(adverts.first.video.shown, 2);
+    adverts.first.video.Reward();
+    Play();
     const int gift = configure().beginGiftVideo;
     ASSERT_GE(gift, 1);
     ASSERT_LE(gift, 3);
@@ -312,11 +296,11 @@ TEST_F(LevelPopupTest, ReopeningClearsTheChoicesButKeepsAGiftWon) {
     showsGift(second);
     Tap("Gift");
     EXPECT_EQ(Happened(), "buttonClick");
-    EXPECT_EQ(adverts->shown, 2) << "a gift won is not offered again";
+    EXPECT_EQ(adverts.first.video.shown, 2) << "a gift won is not offered again";
 }
 
 TEST_F(LevelPopupTest, WithoutAdvertsTheGiftIsNotOfferedButAGiftWonStillShows) {
-    adverts->object().Destroy();
+    manager->object().Destroy();
     Play();
     EXPECT_FALSE(Shown(Open(12).objGiftSlot));
     Tap("BtnClose");

@@ -22,6 +22,7 @@
 #include "screens/wheel/lucky_spin_button.h"
 #include "screens/wheel/wheel_popup.h"
 #include "services/advert_manager.h"
+#include "support/advert_fixture.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 
@@ -33,23 +34,6 @@ using FreeTurnClock::Ticks;
 using enum LUCKY_SPIN_REWARDS;
 
 const LocalTime kStart = *ParseIsoTime("2026-03-01T09:30:00+01:00");
-
-/// Videos are always ready, and always watched to the end.
-class FakeAdverts final : public AdmobManager {
-public:
-    bool ready = true;
-
-    bool IsNetworkReachable() const override { return true; }
-    void ShowBanner(bool) override {}
-    void ShowInterstitialAds(ShowAdsMenu) override {}
-    bool CheckAny_RewardAvailable() const override { return ready; }
-    void ShowAnyRewardVideoAds(std::function<void()> ActOK, std::function<void()>) override {
-        if (ready) ActOK();
-    }
-    void firebase_AnalyticHitScreen() override {}
-    void firebase_AnalyticLogEvent_WIN(int) override {}
-    void firebase_AnalyticLogEvent_LOSE(int) override {}
-};
 
 /// Just what the wheel needs of a map: its coin label, its popups, and the lucky-spin button.
 void BuildMap(Object& scene) {
@@ -169,13 +153,16 @@ protected:
     std::string MapCoins() { return MapScene::Instance->coinText->text; }
     Object& Badge() { return *world().Find("LuckySpin")->Find("Face/Badge"); }
 
-    FakeAdverts& InstallAdverts() {
-        FakeAdverts& adverts = world().sceneRoot().AddChild("Adverts").Add<FakeAdverts>();
-        AdmobManager::m_instance = adverts;
-        return adverts;
+    /// Its videos are always ready, and always watched to the end.
+    FakeVideo& InstallAdverts() {
+        adverts.first.video.paysAtOnce = true;
+        adverts.Install(world().sceneRoot());
+        PlayFrames(1);
+        return adverts.first.video;
     }
 
     LogCapture log;
+    AdvertFixture adverts;
     TempFolder folder;
     Catalog catalog = WheelContents();
     std::optional<Headless> game;
@@ -350,14 +337,14 @@ TEST_F(WheelTest, EachAwardGoesToTheStoredHoldingsAndOnlyCoinsCountOnTheLabels) 
 
 TEST_F(WheelTest, APaidTurnTakesItsPriceAtOnceAndOnlyWhenTheCoinsCoverIt) {
     SetStamp(Now());
-    FakeAdverts& adverts = InstallAdverts();
+    FakeVideo& video = InstallAdverts();
     const std::tuple<int, bool, const char*> cases[]{{24, true, "idle"},
                                                      {25, false, "paid"},
                                                      {25, true, "paid video"},
                                                      {300, true, "paid video"}};
     for (const auto& [coins, ready, buttons] : cases) {
         data().SavePlayerCoin(coins);
-        adverts.ready = ready;
+        video.loads = video.loaded = ready;
         FortuneWheelManager& wheel = Open();
         wheel.Sectors.fill(ROW_BREAKER_REWARD);
         PlayFrames(1);
