@@ -21,6 +21,7 @@
 #include "screens/map/map_contents.h"
 #include "screens/map/map_popups.h"
 #include "screens/play/play_scene.h"
+#include "screens/rating/rating.h"
 #include "screens/rewards/daily_rewards.h"
 #include "screens/rewards/daily_rewards_popup.h"
 #include "screens/rewards/reward_show.h"
@@ -89,6 +90,7 @@ Catalog GameContents() {
     AddRewardShowTemplates(catalog);
     AddShopTemplates(catalog);
     AddMapTemplates(catalog);
+    AddRateTemplates(catalog);
     catalog.templates[MapPopups::kMyInfor] = BuildMyInforPopup;
     catalog.templates[MapPopups::kChangeAvatar] = BuildChangeAvatarPopup;
     AddTutorialTemplates(catalog);

@@ -23,6 +23,7 @@
 #include "screens/map/map_tutorial.h"
 #include "screens/map/switch_world.h"
 #include "screens/map/ui_level.h"
+#include "screens/rating/rating.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
@@ -273,7 +274,7 @@ TEST_F(MapTest, ADueRatingPromptComesBeforeTheWaitingLevelUnlessThePlayerHasRate
     };
     EXPECT_EQ(opens(5, true), std::tuple(true, false, true)) << "rated enough: the level opens";
     EXPECT_EQ(opens(0, true), std::tuple(true, true, false)) << "the prompt first";
-    MapScene::OnOpenLevelPopup.Emit();
+    RatePopupController::OnOpenLevelPopup.Emit();
     PlaySeconds(1);
     EXPECT_TRUE(Found("Level 37/Button/LevelActiveAction(Clone)")) << "then the level";
     EXPECT_EQ(opens(0, false), std::tuple(true, false, true)) << "no prompt to wait for";

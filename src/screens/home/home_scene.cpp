@@ -19,6 +19,7 @@
 #include "screens/flow/transition.h"
 #include "screens/home/small_scenes.h"
 #include "screens/logo.h"
+#include "screens/rating/rating.h"
 #include "screens/sprinkles.h"
 #include "services/advert_manager.h"
 #include "services/game_analytics.h"
@@ -206,7 +207,10 @@ void BuildHomeScene(Object& scene) {
     Object& controller = canvasObject.AddChild("HomeScene");
     HomeScene& home = controller.Add<HomeScene>();
 
-    AddLogo(canvasObject, {0, 96});
+    Object& logo = AddLogo(canvasObject, {0, 96});
+    // In the logo's free place on the right, across from its blue cookie, which keeps it clear
+    // of the cookies on every shape of screen.
+    AddRateButton(logo, "BtnRate", {266, 324}, &Rate::Rate1Game_HomeScene, 100);
     Button& secret =
         canvasObject.AddChild("SecretArea").At({0, 96}).Sized({420, 150}).Add<Button>();
     secret.onClick.Connect(home, &HomeScene::OnClickBtn_ToShowCrack);

@@ -15,18 +15,6 @@
 namespace sugarvane {
 namespace {
 
-/// Five stars on a gentle arch, the middle one the largest.
-void AddStars(Object& panel) {
-    Object& row = panel.AddChild("Stars").At({0, 214}).Sized({520, 120});
-    constexpr std::array<float, 5> kSizes{74, 88, 104, 88, 74};
-    constexpr std::array<float, 5> kRises{-12, 4, 12, 4, -12};
-    for (std::size_t index = 0; index < kSizes.size(); ++index) {
-        const float x = (float(index) - 2) * 96;
-        Kit::AddFittedPicture(row, fmt::format("Star{}", index + 1), {x, kRises[index]},
-                              Vec2{kSizes[index]}, "icons/star");
-    }
-}
-
 Text& CaptionOf(Button& button) {
     return *button.face->Find("Label")->Get<Text>();
 }
@@ -34,27 +22,39 @@ Text& CaptionOf(Button& button) {
 void BuildRatePopup(Object& top) {
     Kit::MakePopup(top);
     auto& popup = top.Add<RatePopupController>();
-    Object& panel = Kit::AddPanel(top, "Panel", {0, 0}, {620, 840});
+    Object& panel = Kit::AddPanel(top, "Panel", {0, 0}, {640, 840});
     popup.textTitleRateMe = Kit::AddRibbon(panel, "Title", "");
-    AddStars(panel);
+    AddStarRow(panel, "Stars", {0, 214});
 
     // The plea is long in many languages: it wraps, and shrinks when it must, to show whole.
-    Object& well = Kit::AddInset(panel, "Words", {0, -6}, {530, 270});
-    popup.textDesRating = Kit::AddLabel(well, "Label", {}, {490, 236}, "", Kit::Paragraph(32));
+    Object& well = Kit::AddInset(panel, "Words", {0, -6}, {550, 270});
+    popup.textDesRating = Kit::AddLabel(well, "Label", {}, {510, 236}, "", Kit::Paragraph(32));
 
     Button& rate = Kit::AddButton(panel, "BtnRate", {0, -218}, "", Kit::Flavour::Green, {460, 112});
     rate.onClick.Connect(popup, &RatePopupController::OnClickBtn_Rate);
     popup.textBtnRate = CaptionOf(rate);
-    Button& no = Kit::AddButton(panel, "BtnNo", {-120, -336}, "", Kit::Flavour::Pink, {224, 96});
+    Button& no = Kit::AddButton(panel, "BtnNo", {-142, -336}, "", Kit::Flavour::Pink, {272, 96});
     no.onClick.Connect(popup, &RatePopupController::OnClickBtn_No);
     popup.textNo = CaptionOf(no);
     Button& dislike =
-        Kit::AddButton(panel, "BtnDislike", {120, -336}, "", Kit::Flavour::Pink, {224, 96});
+        Kit::AddButton(panel, "BtnDislike", {142, -336}, "", Kit::Flavour::Pink, {272, 96});
     dislike.onClick.Connect(popup, &RatePopupController::OnClickBtn_Dislike);
     popup.textDisLike = CaptionOf(dislike);
 }
 
 }  // namespace
+
+Object& AddStarRow(Object& parent, std::string name, Vec2 position) {
+    Object& row = parent.AddChild(std::move(name)).At(position).Sized({480, 100});
+    constexpr std::array<float, 5> kSizes{74, 88, 104, 88, 74};
+    constexpr std::array<float, 5> kRises{-12, 4, 12, 4, -12};
+    for (std::size_t index = 0; index < kSizes.size(); ++index) {
+        const float x = (float(index) - 2) * 96;
+        Kit::AddFittedPicture(row, fmt::format("Star{}", index + 1), {x, kRises[index]},
+                              Vec2{kSizes[index]}, "icons/star");
+    }
+    return row;
+}
 
 void AddRateTemplates(Catalog& catalog) {
     catalog.templates[MapPopups::kRate] = BuildRatePopup;

@@ -99,6 +99,9 @@ private:
 Button& AddRateButton(Object& parent, std::string name, Vec2 position, void (Rate::*tap)(),
                       float diameter = 96);
 
+/// Five gold stars in a gentle arch, the middle one the largest, across a box of 480 x 100.
+Object& AddStarRow(Object& parent, std::string name, Vec2 position);
+
 /// "RatePopup", at `MapPopups::kRate`.
 void AddRateTemplates(Catalog& catalog);
 
