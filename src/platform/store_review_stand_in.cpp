@@ -3,10 +3,8 @@
 #include <fmt/core.h>
 
 #include "core/kit.h"
-#include "core/popups/popup_kit.h"
 #include "engine/base/log.h"
 #include "engine/data/resources.h"
-#include "engine/draw/canvas.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/image.h"
@@ -15,10 +13,6 @@
 namespace sugarvane {
 namespace {
 
-/// Over the game, its popups and the developer's panel, like the store's own sheet.
-constexpr int kSheetOrder = 5;
-
-constexpr float kSheetSeconds = 0.5f;
 constexpr float kStarSize = 84;
 constexpr float kStarPitch = 96;
 
@@ -50,7 +44,7 @@ public:
         StoreReviewStandIn* store = store_.IfLiving();
         if (!store) {
             onEnded();
-        } else if (!info || store->sheet_) {
+        } else if (!info || store->sheet_.IsOpen()) {
             // No flow was given, or one is on the screen already: this one ends unseen.
             store->StartRoutine(store->Later(std::move(onEnded)));
         } else {
@@ -74,15 +68,8 @@ Routine StoreReviewStandIn::Later(std::function<void()> work) {
 void StoreReviewStandIn::OpenSheet(std::function<void()> onEnded) {
     onEnded_ = std::move(onEnded);
     stars_ = 0;
-    Object& sheet = object().AddChild("ReviewSheet");
-    sheet.Add<Canvas>().sortingOrder = kSheetOrder;
-    sheet_ = sheet;
-    Object& top = sheet.AddChild("SampleReview");
-    Popup& popup = Kit::MakePopup(top);
-    sheetPopup_ = popup;
-
-    Object& panel = Kit::AddPanel(top, "Panel", {0, 0}, {600, 580});
-    Kit::AddRibbon(panel, "Title", "Store review (stand-in)");
+    Object& panel =
+        sheet_.Open(object(), "ReviewSheet", "SampleReview", "Store review (stand-in)", {600, 580});
     Kit::AddLabel(panel, "Words", {0, 128}, {500, 100},
                   "A sample of the store's own review sheet. Nothing is sent, and nothing is kept.",
                   Kit::Paragraph(28));
@@ -106,11 +93,10 @@ void StoreReviewStandIn::OpenSheet(std::function<void()> onEnded) {
             Log::Info("Review sheet (stand-in): {} of {} stars, sent nowhere", stars_, kStars);
             CloseSheet();
         });
-    popup.Open();
 }
 
 void StoreReviewStandIn::ChooseStars(int stars) {
-    if (!sheet_) return;
+    if (!sheet_.IsOpen()) return;
     stars_ = stars;
     for (int star = 1; star <= kStars; ++star) {
         if (Image* face = starFaces_[std::size_t(star - 1)].IfLiving()) {
@@ -121,11 +107,8 @@ void StoreReviewStandIn::ChooseStars(int stars) {
 }
 
 void StoreReviewStandIn::CloseSheet() {
-    Object* sheet = sheet_.IfLiving();
-    if (!sheet) return;
-    if (Popup* popup = sheetPopup_.IfLiving()) popup->Close();
-    sheet->DestroyAfter(kSheetSeconds);
-    sheet_ = {};
+    if (!sheet_.IsOpen()) return;
+    sheet_.Close();
     stars_ = 0;
     StartRoutine(Later(std::exchange(onEnded_, {})));
 }

@@ -6,12 +6,12 @@
 #include <memory>
 
 #include "engine/scene/component.h"
+#include "platform/stand_in_sheet.h"
 #include "services/store_review.h"
 
 namespace sugarvane {
 
 class Image;
-class Popup;
 class Text;
 
 /// A review flow shows the sheet "SampleReview", plainly marked as a stand-in: five stars,
@@ -36,8 +36,7 @@ private:
     void ChooseStars(int stars);
     void CloseSheet();
 
-    Handle<Object> sheet_;
-    Handle<Popup> sheetPopup_;
+    StandInSheet sheet_;
     std::array<Handle<Image>, kStars> starFaces_;
     Handle<Text> hint_;
     std::function<void()> onEnded_;

@@ -21,6 +21,7 @@
 #include "services/advert_manager.h"
 #include "services/game_analytics.h"
 #include "support/advert_fixture.h"
+#include "support/game_analytics_fixture.h"
 #include "support/temp_folder.h"
 
 namespace sugarvane {
@@ -30,18 +31,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr const char* kStorePage = "http://store.test/store/apps/details?id=com.example.sugarvane";
-
-/// Keeps the design events, as the second analytics service would send them.
-class FakeGameAnalytics final : public GameAnalytics {
-public:
-    std::vector<std::string> designs;
-
-    void Initialize() override {}
-    void SetCustomId(std::string) override {}
-    void NewDesignEvent(std::string eventId) override { designs.push_back(std::move(eventId)); }
-    void NewProgressionEvent(ProgressionStatus, std::string, std::string, int) override {}
-    void NewProgressionEvent(ProgressionStatus, std::string, std::string, std::string) override {}
-};
 
 /// A run with its managers, in which both rating prompts and the plain buttons can be tapped on
 /// level 20. The advert manager of the run asks the store's stand-in for its review sheet.
