@@ -90,7 +90,7 @@ Catalog GameContents() {
     AddRewardShowTemplates(catalog);
     AddShopTemplates(catalog);
     AddMapTemplates(catalog);
-    AddRateTemplates(catalog);
+    AddRateTemplates(catalog, MapPopups::kRate);
     catalog.templates[MapPopups::kMyInfor] = BuildMyInforPopup;
     catalog.templates[MapPopups::kChangeAvatar] = BuildChangeAvatarPopup;
     AddTutorialTemplates(catalog);

@@ -263,7 +263,7 @@ TEST_F(MapTest, ADueRatingPromptComesBeforeTheWaitingLevelUnlessThePlayerHasRate
     configure().m_iNumLevelPlayed = 12;
     configure().iMapScene_Show_Model = 0;
     const auto opens = [this](int rateCount, bool withPopup) {
-        world().preferences().SetInt(MapKeys::kRateCount, rateCount);
+        world().preferences().SetInt(RatingKeys::kRateCount, rateCount);
         if (!withPopup) catalog.templates.erase(MapPopups::kRate);
         configure().autoPopup = 37;
         Open(1);

@@ -9,6 +9,7 @@
 #include "app/managers.h"
 #include "board/level_loader.h"
 #include "core/popups/popup_kit.h"
+#include "core/settings/configure.h"
 #include "engine/base/log.h"
 #include "engine/data/preferences.h"
 #include "engine/scene/catalog.h"
@@ -16,7 +17,6 @@
 #include "engine/widgets/button.h"
 #include "platform/headless.h"
 #include "platform/store_review_stand_in.h"
-#include "screens/map/map_levels.h"
 #include "screens/map/map_popups.h"
 #include "services/advert_manager.h"
 #include "services/game_analytics.h"
@@ -74,7 +74,7 @@ protected:
         for (int frame = 0; frame < frames; ++frame) game->Step();
     }
 
-    int RateCount() { return world().preferences().GetInt(MapKeys::kRateCount, -1); }
+    int RateCount() { return world().preferences().GetInt(RatingKeys::kRateCount, -1); }
     bool ReviewShown() { return world().Find("SampleReview") != nullptr; }
     std::vector<std::string> Designs() { return std::exchange(analytics->designs, {}); }
     std::vector<std::string> Links() { return std::exchange(links, {}); }
@@ -121,7 +121,7 @@ TEST_F(RatingTest, TheFirstRateTapEverAsksForTheReviewSheetAndEveryLaterOneOpens
 }
 
 TEST_F(RatingTest, NeverAskingAgainIsKeptAndLeavesTheTallyOfTapsAlone) {
-    world().preferences().SetInt(MapKeys::kRateCount, 3);
+    world().preferences().SetInt(RatingKeys::kRateCount, 3);
     menu->OnClickBtnNerver();
     EXPECT_EQ(world().preferences().GetInt(RatingKeys::kNeverRate), 1);
     EXPECT_EQ(RateCount(), 3);

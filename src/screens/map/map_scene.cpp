@@ -87,7 +87,7 @@ void MapScene::OnStart() {
     UpdateCoinAmountLabel();
     if (!CheckNeedShowRate()) CheckOpenLevelPopup();
     const Configure& configure = *Configure::instance;
-    if (world().preferences().GetInt(MapKeys::kRateCount) < configure.iMax_RateCount) {
+    if (world().preferences().GetInt(RatingKeys::kRateCount) < configure.iMax_RateCount) {
         if (m_bIsNeedShowRate) StartRoutine(WaitShowRate());
     } else if (m_bIsNeedShowRate) {
         CheckOpenLevelPopup();
@@ -111,7 +111,7 @@ void MapScene::OnStart() {
     if (AdmobManager* adverts = AdmobManager::Instance()) adverts->firebase_AnalyticHitScreen();
     if (Object* rate = objBtnRateOnMap.IfLiving()) {
         rate->SetActive(RateButtonIsShown(ActiveLevel(),
-                                          world().preferences().GetInt(MapKeys::kRateCount),
+                                          world().preferences().GetInt(RatingKeys::kRateCount),
                                           configure.iMax_RateCount));
     }
 }

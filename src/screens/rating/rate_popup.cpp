@@ -9,7 +9,6 @@
 #include "engine/scene/catalog.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
-#include "screens/map/map_popups.h"
 #include "screens/rating/rating.h"
 
 namespace sugarvane {
@@ -56,8 +55,8 @@ Object& AddStarRow(Object& parent, std::string name, Vec2 position) {
     return row;
 }
 
-void AddRateTemplates(Catalog& catalog) {
-    catalog.templates[MapPopups::kRate] = BuildRatePopup;
+void AddRateTemplates(Catalog& catalog, const char* path) {
+    catalog.templates[path] = BuildRatePopup;
 }
 
 }  // namespace sugarvane

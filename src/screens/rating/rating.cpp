@@ -11,7 +11,6 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
-#include "screens/map/map_levels.h"
 #include "screens/splash_scene.h"
 #include "services/advert_manager.h"
 #include "services/game_analytics.h"
@@ -35,8 +34,8 @@ void Click() {
 
 void RateTap(World& world, std::string_view place) {
     Preferences& preferences = world.preferences();
-    const int taps = preferences.GetInt(MapKeys::kRateCount) + 1;
-    preferences.SetInt(MapKeys::kRateCount, taps);
+    const int taps = preferences.GetInt(RatingKeys::kRateCount) + 1;
+    preferences.SetInt(RatingKeys::kRateCount, taps);
     if (taps > 1) {
         OpenStorePage(world, OwnPackageId(world));
         GameAnalytics::Design(fmt::format("CLICK_RATE_BYURL:{}:LEVEL_{}", place, LevelInPlay()));

@@ -21,6 +21,9 @@ class Text;
 class World;
 
 namespace RatingKeys {
+/// An int: how many times the player has tapped rate in the menu of a level or the popup of the
+/// maps, over all runs.
+inline constexpr const char* kRateCount = "RATE_COUNT";
 /// An int: 1 once the player has asked never to see the menu inside a level again.
 inline constexpr const char* kNeverRate = "SetNerverRate";
 }  // namespace RatingKeys
@@ -102,7 +105,7 @@ Button& AddRateButton(Object& parent, std::string name, Vec2 position, void (Rat
 /// Five gold stars in a gentle arch, the middle one the largest, across a box of 480 x 100.
 Object& AddStarRow(Object& parent, std::string name, Vec2 position);
 
-/// "RatePopup", at `MapPopups::kRate`.
-void AddRateTemplates(Catalog& catalog);
+/// The rating popup of the maps, at `path`.
+void AddRateTemplates(Catalog& catalog, const char* path);
 
 }  // namespace sugarvane
