@@ -59,6 +59,7 @@ Catalog GameContents() {
     catalog.firstScene = kSplashScene;
     catalog.scenes[kSplashScene] = [](Object& scene) {
         AddManagers(scene);
+        AddAdverts(scene);
         // Both outlive the splash, and every scene after it.
         AddLoadingTips(scene);
         AddDeveloperPanel(scene);

@@ -10,13 +10,17 @@
 #include "core/sound/audio_manager.h"
 #include "core/sound/sound_switches.h"
 #include "engine/data/resources.h"
+#include "engine/data/settings.h"
 #include "engine/scene/world.h"
 #include "online/facebook/facebook_controller.h"
 #include "online/facebook/fb_graph.h"
 #include "online/server_game_controller.h"
 #include "platform/facebook_stand_in.h"
+#include "platform/first_network_stand_in.h"
+#include "platform/second_network_stand_in.h"
 #include "platform/store_review_stand_in.h"
 #include "screens/home/home_scene.h"
+#include "services/advert_manager.h"
 
 namespace sugarvane {
 namespace {
@@ -42,8 +46,8 @@ void AddFacebook(Object& scene, ClientGameController& model) {
 
 /// The store's review sheet, on its stand-in, which is all that a computer has. The advert
 /// manager runs it.
-StoreReview& AddStoreReview(Object& scene) {
-    return scene.AddChild("StoreReview").Add<StoreReviewStandIn>();
+StoreReview& AddStoreReview(Object& adverts) {
+    return adverts.Add<StoreReviewStandIn>();
 }
 
 void ConnectAccountClient(ServerGameController& server) {
@@ -75,7 +79,21 @@ void AddManagers(Object& scene) {
         scene.AddChild("ServerGameController").Add<ServerGameController>();
     ConnectAccountClient(server);
     AddFacebook(scene, model);
-    [[maybe_unused]] StoreReview& storeReview = AddStoreReview(scene);
+}
+
+void AddAdverts(Object& scene) {
+    // The networks come first, since the facade needs them for as long as it lives.
+    Object& object = scene.AddChild("AdmobManager");
+    FirstNetworkStandIn& first = object.Add<FirstNetworkStandIn>();
+    SecondNetworkStandIn& second = object.Add<SecondNetworkStandIn>();
+    StoreReview& review = AddStoreReview(object);
+    AdmobManager& adverts = object.Add<AdmobManager>(
+        AdvertServices{.firstNetwork = first, .secondNetwork = second, .storeReview = &review});
+    const Settings& settings = scene.world().settings();
+    adverts.m_sAndroidBannerID = settings.Get<std::string>("advertBannerUnit");
+    adverts.m_sAndroidInterstitialID = settings.Get<std::string>("advertInterstitialUnit");
+    adverts.m_sAndroidRewardVideoID = settings.Get<std::string>("advertRewardedVideoUnit");
+    adverts.m_sAndroidQuovaRewardVideoID = settings.Get<std::string>("advertSecondNetworkGameId");
 }
 
 }  // namespace sugarvane

@@ -7,4 +7,8 @@ class Object;
 /// Adds the objects that serve the whole run to the first scene, from which they move on.
 void AddManagers(Object& scene);
 
+/// Adds the advert facade of the run, over the two networks' stand-ins, which are all that a
+/// computer has. It comes after `AddManagers`, whose player it asks about.
+void AddAdverts(Object& scene);
+
 }  // namespace sugarvane

@@ -33,7 +33,7 @@ using testing::IsEmpty;
 constexpr const char* kStorePage = "http://store.test/store/apps/details?id=com.example.sugarvane";
 
 /// A run with its managers, in which both rating prompts and the plain buttons can be tapped on
-/// level 20. The advert manager of the run asks the store's stand-in for its review sheet.
+/// level 20. The advert manager asks the store's stand-in for its review sheet.
 class RatingTest : public testing::Test {
 protected:
     RatingTest() {
@@ -49,15 +49,11 @@ protected:
             if (message.starts_with(kOpened)) links.emplace_back(message.substr(kOpened.size()));
             if (level != Log::Level::Info) complaints.emplace_back(message);
         });
-        if (!AdmobManager::Instance()) {
-            auto* store = world().Find("StoreReview")->Get<StoreReviewStandIn>();
-            world()
-                .sceneRoot()
-                .AddChild("AdmobManager")
-                .Add<AdmobManager>(AdvertServices{.firstNetwork = adverts.first,
-                                                  .secondNetwork = adverts.second,
-                                                  .storeReview = store});
-        }
+        Object& adverts = world().sceneRoot().AddChild("AdmobManager");
+        adverts.Add<AdmobManager>(
+            AdvertServices{.firstNetwork = networks.first,
+                           .secondNetwork = networks.second,
+                           .storeReview = &adverts.Add<StoreReviewStandIn>()});
         analytics = &world().sceneRoot().AddChild("GameAnalytics").Add<FakeGameAnalytics>();
         GameAnalytics::instance = *analytics;
         Object& menuObject = world().sceneRoot().AddChild("MenuRate");
@@ -88,7 +84,7 @@ protected:
     TempFolder folder;
     Catalog catalog{"Start", {{"Start", AddManagers}}, {}};
     std::optional<Headless> game;
-    AdvertFixture adverts;
+    AdvertFixture networks;
     FakeGameAnalytics* analytics = nullptr;
     MenuRate* menu = nullptr;
     Rate* buttons = nullptr;

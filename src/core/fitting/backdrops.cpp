@@ -5,27 +5,26 @@
 #include "engine/scene/world.h"
 
 namespace sugarvane {
-namespace {
 
-void FillView(const SpriteView& view, float extraScale) {
-    const Camera* camera = Camera::Main(view.world());
-    if (!camera || !view.sprite) return;
-    const Vec2 screen = view.world().screenSize();
-    const Vec2 seen = screen * (2 * camera->orthographicSize / screen.y);
-    view.object().scale = seen / view.NaturalSize() + extraScale;
+void FillsView::Fill() {
+    const SpriteView* view = object().Get<SpriteView>();
+    const Camera* camera = Camera::Main(world());
+    if (!camera || !view || !view->sprite) return;
+    filled_ = camera->Viewport().Size();
+    const Vec2 seen = filled_ * (2 * camera->orthographicSize / filled_.y);
+    object().scale = seen / view->NaturalSize() + margin_;
 }
 
-}  // namespace
+void FillsView::OnLayout() {
+    const Camera* camera = Camera::Main(world());
+    if (camera && filled_ != Vec2{0} && camera->Viewport().Size() != filled_) Fill();
+}
 
 void ScaleToScreenSize::OnStart() {
     SpriteView* view = object().Get<SpriteView>();
     if (!view) return;
     view->sprite = bg[std::size_t(world().decoration().Range(0, int(bg.size())))];
-    FillView(*view, 0.05f);
-}
-
-void BGHelpScale::OnStart() {
-    if (const SpriteView* view = object().Get<SpriteView>()) FillView(*view, 0);
+    Fill();
 }
 
 }  // namespace sugarvane

@@ -36,7 +36,8 @@ Camera* Camera::Main(World& world) {
 }
 
 Rect Camera::Viewport() const {
-    return pixelRect.value_or(Rect{Vec2{0}, world().screenSize()});
+    const Rect area = world().gameArea();
+    return pixelRect ? pixelRect->Overlap(area) : area;
 }
 
 Affine Camera::WorldToScreen() const {

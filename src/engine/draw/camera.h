@@ -28,7 +28,8 @@ public:
     /// One bit for each render layer that it shows. A layer goes to the first camera that has it.
     std::uint32_t renderLayers = ~0u;
 
-    /// The part of the screen that it draws on; all of it when empty.
+    /// The part of the screen that it draws on; all of it when empty. Either way it stays within
+    /// the world's game area.
     std::optional<Rect> pixelRect;
 
     /// The main camera clears the screen to this.

@@ -10,7 +10,8 @@
 namespace sugarvane {
 
 Rect Canvas::Viewport() const {
-    return camera ? camera->Viewport() : Rect{Vec2{0}, world().screenSize()};
+    if (camera) return camera->Viewport();
+    return wholeScreen ? Rect{Vec2{0}, world().screenSize()} : world().gameArea();
 }
 
 float Canvas::PixelsPerUnit() const {

@@ -22,6 +22,10 @@ public:
     /// When empty the whole reference fits, and the screen's longer side shows more.
     std::optional<float> matchWidthOrHeight;
 
+    /// Without a camera a canvas keeps to the world's game area, unless this is set: for what is
+    /// drawn in the strip kept free below that area, or over all of the screen.
+    bool wholeScreen = false;
+
     /// Only display 0 is shown. A canvas on another keeps running, unseen.
     int display = 0;
 

@@ -37,15 +37,27 @@ public:
     /// In screen pixels from the top left.
     Vec2 position() const { return position_; }
 
-    bool held() const { return held_; }
-    bool pressed() const { return happened_.pressed; }
-    bool released() const { return happened_.released; }
-    bool cancelled() const { return happened_.cancelled; }
-    bool backPressed() const { return happened_.back; }
-    float wheel() const { return happened_.wheel; }
+    bool held() const { return held_ && !covered(); }
+    bool pressed() const { return happened_.pressed && !covered(); }
+    bool released() const { return happened_.released && !covered(); }
+    bool cancelled() const { return happened_.cancelled && !covered(); }
+    bool backPressed() const { return happened_.back && !covered(); }
+    float wheel() const { return covered() ? 0 : happened_.wheel; }
     const std::string& typed() const { return happened_.typed; }
 
+    /// While something covers the whole game (an advert), the game hears neither the pointer nor
+    /// the back key. The controls still do, through the pointer router, so the cover's own
+    /// buttons work, and a cover that blocks the pointer keeps it from the controls under it.
+    /// Counted, so that covers may overlap.
+    void Cover() { ++covers_; }
+    void Uncover() {
+        if (covers_ > 0) --covers_;
+    }
+    bool covered() const { return covers_ > 0; }
+
 private:
+    friend class PointerRouter;
+
     struct Happenings {
         bool pressed = false;
         bool released = false;
@@ -62,6 +74,7 @@ private:
     Happenings happened_;
     Vec2 position_{0};
     bool held_ = false;
+    int covers_ = 0;
 };
 
 }  // namespace sugarvane

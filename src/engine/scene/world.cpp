@@ -96,6 +96,13 @@ void World::RunFixedStep() {
     lifecycle_->StartNewcomers();
 }
 
+Rect World::gameArea() const {
+    const Vec2 screen = screenSize();
+    // A strip that would leave no screen is ignored rather than collapsing every view.
+    const float inset = bottomInset_ > 0 && bottomInset_ < screen.y ? bottomInset_ : 0;
+    return {Vec2{0}, {screen.x, screen.y - inset}};
+}
+
 void World::SetPaused(bool paused) {
     if (paused_ == paused) return;
     paused_ = paused;

@@ -78,6 +78,10 @@ public:
     /// For a screen with a notch. In pixels from the top left.
     void SetSafeArea(const Rect& pixels) { safeArea_ = pixels; }
 
+    /// Keeps a strip at the bottom of the screen free of the game, for what an outside service
+    /// shows there (a banner). In pixels; 0 gives the whole screen back.
+    void SetBottomInset(float pixels) { bottomInset_ = pixels; }
+
     // ---- Scenes and objects.
 
     /// Replaces the scene at the start of the next frame.
@@ -131,6 +135,9 @@ public:
 
     Vec2 screenSize() const { return setup_.screenSize; }
     Rect safeArea() const { return safeArea_.value_or(Rect{Vec2{0}, screenSize()}); }
+
+    /// The screen less the strip at its bottom: where the cameras and canvases lay the game out.
+    Rect gameArea() const;
     Input& input() const { return *input_; }
     Preferences& preferences() const { return *preferences_; }
     Resources& resources() const { return setup_.resources; }
@@ -167,6 +174,7 @@ private:
     std::unique_ptr<Scheduler> scheduler_;
 
     std::optional<Rect> safeArea_;
+    float bottomInset_ = 0;
     std::string sceneName_;
     std::optional<std::string> nextScene_;
     std::int64_t frame_ = 0;

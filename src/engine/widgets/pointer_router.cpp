@@ -15,11 +15,13 @@ constexpr float kDragThreshold = 12;
 }  // namespace
 
 void PointerRouter::OnInput() {
+    // What happened, even under a cover: the cover's own controls answer the pointer.
     const Input& input = world().input();
-    if (input.wheel() != 0) TurnWheel(input.wheel());
-    if (input.pressed()) Press();
-    if (input.held()) Travel();
-    if (input.released()) Release();
+    const auto& happened = input.happened_;
+    if (happened.wheel != 0) TurnWheel(happened.wheel);
+    if (happened.pressed) Press();
+    if (input.held_) Travel();
+    if (happened.released) Release();
 }
 
 std::vector<PointerRouter::Target> PointerRouter::TargetsUnderPointer() const {
@@ -73,7 +75,7 @@ void PointerRouter::Release() {
     if (Control* grabbed = std::exchange(grabbed_, {}).control.IfLiving()) grabbed->OnDragEnd();
     if (!pressed_.control) return;
     const std::vector<Target> targets = TargetsUnderPointer();
-    EndPress(!world().input().cancelled() && !targets.empty() &&
+    EndPress(!world().input().happened_.cancelled && !targets.empty() &&
              targets.front().control == pressed_.control);
 }
 

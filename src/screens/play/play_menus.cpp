@@ -57,6 +57,11 @@ void UISettings::SettingsClick() {
 
 void UISettingsPopup::OnEnable() {
     LevelName = LevelInPlay();
+    if (AdmobManager* adverts = AdmobManager::Reachable()) adverts->ShowBanner(false);
+}
+
+void UISettingsPopup::OnDisable() {
+    if (AdmobManager* adverts = AdmobManager::Reachable()) adverts->ShowBanner(true);
 }
 
 void UISettingsPopup::GoToMap() {

@@ -43,7 +43,9 @@ public:
     Handle<SceneTransition> toMap;
     int LevelName = 0;  ///< The level in play when the menu opened.
 
+    /// The banner hides while the menu is open.
     void OnEnable() override;
+    void OnDisable() override;
 
     /// Both lead to the map; a replay has it open this level's start popup again.
     void GoToMap();

@@ -442,6 +442,9 @@ Board& AddBoard(Object& scene) {
         if (CanvasGuiController* tips = CanvasGuiController::Instance.IfLiving())
             tips->HideImageGui();
     });
+    board.onBannerWanted.Connect(board, [](bool shown) {
+        if (AdmobManager* adverts = AdmobManager::Reachable()) adverts->ShowBanner(shown);
+    });
     Object& popups = object.AddChild("Popups");
     board.targetPopup = AddOpener(popups, "Target", PlayPopups::kTarget);
     board.completedPopup = AddOpener(popups, "Completed", PlayPopups::kCompleted);
