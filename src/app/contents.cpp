@@ -3,7 +3,10 @@
 #include "app/managers.h"
 #include "board/effects/board_effects.h"
 #include "board/piece_templates.h"
+#include "core/popups/popup.h"
+#include "core/popups/popup_opener.h"
 #include "core/settings/configure.h"
+#include "engine/widgets/button.h"
 #include "online/conflict/conflict_controller.h"
 #include "online/friends/friend_button_notif.h"
 #include "online/friends/friends_list.h"
@@ -15,12 +18,16 @@
 #include "screens/flow/loading_tips.h"
 #include "screens/flow/notice.h"
 #include "screens/flow/scene_names.h"
+#include "screens/free_coins/video_free_coin.h"
 #include "screens/home/home_scene.h"
 #include "screens/home/small_scenes.h"
 #include "screens/level_start/level_start.h"
 #include "screens/map/map_contents.h"
 #include "screens/map/map_popups.h"
+#include "screens/map/map_scene.h"
 #include "screens/play/play_scene.h"
+#include "screens/promotion/more_games.h"
+#include "screens/promotion/native_game.h"
 #include "screens/rating/rating.h"
 #include "screens/rewards/daily_rewards.h"
 #include "screens/rewards/daily_rewards_popup.h"
@@ -52,6 +59,33 @@ void AttachMapBadges(Catalog& catalog) {
     }
 }
 
+/// The maps' buttons for the maker's other games open their panel and popup, and the back key
+/// that would close the game first asks, beside one of those games.
+void AttachPromotion(Catalog& catalog) {
+    for (const char* name : Configure::kWorlds) {
+        catalog.scenes[name] = [build = catalog.scenes[name]](Object& scene) {
+            build(scene);
+            Object* popups = scene.Find(kPopupCanvas);
+            Object* more = scene.Find("CanvasUITop/BtnMoreGames");
+            Object* power = scene.Find("CanvasUITop/BtnPowerGame");
+            if (popups && more && power) {
+                AddPromotionViews(*popups, *more->Get<Button>(), *power->Get<Button>());
+            }
+            Object* controller = scene.Find("Canvas/MapScene");
+            MapScene* map = controller ? controller->Get<MapScene>() : nullptr;
+            if (!map) return;
+            Handle<PopupOpener> quit =
+                controller->AddChild("QuitPopup").Add<PopupOpener>(kQuitPopup);
+            map->askBeforeQuitting = [quit] {
+                PopupOpener* opener = quit.IfLiving();
+                return opener && AskBeforeQuitting(*opener);
+            };
+        };
+    }
+    AddMoreGameTemplates(catalog);
+    AddQuitPopupTemplate(catalog);
+}
+
 }  // namespace
 
 Catalog GameContents() {
@@ -76,6 +110,7 @@ Catalog GameContents() {
     };
     AddMapScenes(catalog);
     AttachMapBadges(catalog);
+    AttachPromotion(catalog);
     AddPieceTemplates(catalog);
     AddBoardEffects(catalog);
     AddPlayTemplates(catalog);
@@ -89,6 +124,7 @@ Catalog GameContents() {
     AddLevelStartTemplates(catalog);
     AddDailyRewardsTemplate(catalog);
     AddRewardShowTemplates(catalog);
+    AddFreeCoinsTemplates(catalog);
     AddShopTemplates(catalog);
     AddMapTemplates(catalog);
     AddRateTemplates(catalog, MapPopups::kRate);

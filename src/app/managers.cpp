@@ -20,7 +20,9 @@
 #include "platform/second_network_stand_in.h"
 #include "platform/store_review_stand_in.h"
 #include "screens/home/home_scene.h"
+#include "screens/promotion/more_games.h"
 #include "services/advert_manager.h"
+#include "services/promoted_apps.h"
 
 namespace sugarvane {
 namespace {
@@ -60,6 +62,20 @@ void ConnectAccountClient(ServerGameController& server) {
     });
 }
 
+/// The promoted apps, with the three lists that their views read.
+void AddPromotedApps(Object& scene) {
+    scene.AddChild("AGAssetsStorage").Add<AGAssetsStorage>();
+    scene.AddChild("NAVAssetsStorage").Add<NAVAssetsStorage>();
+    scene.AddChild("MGAssetsStorage").Add<MGAssetsStorage>();
+    ControllerServer& promoted = scene.AddChild("ControllerServer").Add<ControllerServer>();
+    promoted.m_spriteDefault = scene.world().resources().LoadSprite("art/promoted/app");
+    promoted.onEnableMoreGame.Connect(promoted, [] {
+        if (MoreGameController* panel = MoreGameController::Instance.IfLiving()) {
+            panel->EnableMoreGame();
+        }
+    });
+}
+
 }  // namespace
 
 void AddManagers(Object& scene) {
@@ -79,6 +95,7 @@ void AddManagers(Object& scene) {
         scene.AddChild("ServerGameController").Add<ServerGameController>();
     ConnectAccountClient(server);
     AddFacebook(scene, model);
+    AddPromotedApps(scene);
 }
 
 void AddAdverts(Object& scene) {

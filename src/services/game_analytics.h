@@ -9,6 +9,10 @@ namespace sugarvane {
 
 enum class ProgressionStatus { Complete, Fail };
 
+/// What happened to an advert, and what kind it was.
+enum class AdAction { RewardReceived };
+enum class AdType { Video };
+
 /// Until an analytics service stands behind it, `instance` is null and nothing is reported.
 class GameAnalytics : public Component {
 public:
@@ -24,6 +28,10 @@ public:
                                      std::string second, int score) = 0;
     virtual void NewProgressionEvent(ProgressionStatus status, std::string first,
                                      std::string second, std::string third) = 0;
+
+    /// `network` names the advert's offer; `placement` says where and what it paid.
+    virtual void NewAdEvent(AdAction action, AdType type, std::string network,
+                            std::string placement) = 0;
 
     /// Sends a design event when a service is there.
     static void Design(std::string eventId);

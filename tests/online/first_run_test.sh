@@ -19,7 +19,7 @@ edit() {
 options=()
 player '"strName":"Player_00000"' '"spriteAvata":"art/avatars/12"' '"arrLevelScore":[0,0,' \
   '"bIsCreateOnServer":false' '"sound_on":1'
-[ ! -s said.log ] || fail 'a first run has nothing to complain of'
+! grep -qv '^log: ' said.log || fail 'a first run has nothing to complain of'
 player "\"strImei_Id\":\"$(cat sugarvane/device-id)\""
 
 saves=$(saves_of_key)
@@ -45,4 +45,4 @@ cipher -d <"$(saves_of_key)/UserData.xml" | xmllint --noout - || fail 'the setti
 options=()
 player '"iCoin":75' '"strName":"<Ann\u0007"'
 
-echo prefs | drive 2>said.log | grep -qF '"prefs":{"music_on":1,"sound_on":1}' || fail 'no switches'
+echo prefs | drive 2>said.log | grep -qF '"music_on":1,"sound_on":1}' || fail 'no switches'

@@ -23,7 +23,8 @@ SDL_AUDIODRIVER=none open sugarvane
 has_size 504x896 || fail 'the window is not 9:16 within the desktop'
 kill -TERM $game
 wait $game || fail 'the game did not quit cleanly'
-[ "$(cat game.log | wc -l)" = 1 ] && grep -q '^warning: There is no audio device' game.log ||
+# Lines of the debug log ("log: ...") are no complaint.
+[ "$(grep -cv '^log: ' game.log)" = 1 ] && grep -q '^warning: There is no audio device' game.log ||
   fail 'without an audio device there is to be one warning, and nothing else'
 
 SDL_AUDIODRIVER=dummy open gallery --size 360x640

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "board/board_view.h"
+#include "core/kit.h"
 #include "core/player/client_game_controller.h"
 #include "core/player/game_data.h"
 #include "core/popups/animated_button.h"
@@ -8,6 +9,7 @@
 #include "core/settings/configure.h"
 #include "engine/base/strings.h"
 #include "engine/data/preferences.h"
+#include "engine/widgets/button.h"
 #include "engine/widgets/text.h"
 #include "screens/flow/transition.h"
 #include "screens/play/play_menus.h"
@@ -134,10 +136,14 @@ TEST_F(ResultTest, ShortOfCoinsTheOffersAreGreyAndNothingIsPaidUntilCoinsCome) {
     SetActive(40);
     Data().SavePlayerCoin(24);
     UILosePopup& popup = OpenLosePopup();
+    // Grey, and still pressed: during a level a press offers free coins.
     const auto live = [&popup] {
         std::vector<bool> buttons;
         for (const auto& pay : {popup.btnKeep, popup.btnAskSkip, popup.btnSkip}) {
-            buttons.push_back(pay->object().Get<Button>()->interactable);
+            const Button& button = *pay->object().Get<Button>();
+            const Text& caption = *button.face->Find("Label")->Get<Text>();
+            EXPECT_TRUE(button.interactable);
+            buttons.push_back(caption.style.outlineColor != Kit::kGreyOutline);
         }
         return buttons;
     };

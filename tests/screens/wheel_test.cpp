@@ -196,13 +196,33 @@ TEST_F(WheelTest, AfterAFreeTurnEachVideoBringsTheNextSixHoursCloser) {
     const std::tuple<int, const char*> steps[]{
         {0, "  23:59:59"}, {1, "  17:59:59"}, {2, "  05:59:59"}, {1, "  Ready!"}};
     for (const auto& [videos, shown] : steps) {
-        for (int video = 0; video < videos; ++video) wheel.OnClick_BtnWatchVideoForNextFreeTurn();
+        // One video at a time: each pays in the frame after it.
+        for (int video = 0; video < videos; ++video) {
+            wheel.OnClick_BtnWatchVideoForNextFreeTurn();
+            PlayFrames(1);
+        }
         PlayFrames(1);
         EXPECT_EQ(Countdown(wheel), shown) << videos;
     }
     EXPECT_TRUE(wheel.isFreeTurnAvailable());
     PlaySeconds(FortuneWheelManager::kSpinSeconds);
     EXPECT_EQ(Buttons(wheel), "free");
+}
+
+TEST_F(WheelTest, AVideoThatEndsAfterTheWheelClosedStillBringsTheFreeTurnCloserOnce) {
+    FakeVideo& video = InstallAdverts();
+    video.paysAtOnce = false;
+    const Ticks turn = Now();
+    SetStamp(turn);
+    FortuneWheelManager& wheel = Open();
+    PlayFrames(1);
+    wheel.OnClick_BtnWatchVideoForNextFreeTurn();
+    ASSERT_EQ(video.shown, 1);
+    Close(wheel);
+    video.Reward();
+    video.Reward();  // the network reports it again
+    PlayFrames(1);
+    EXPECT_EQ(Stamp(), turn - 6h);
 }
 
 TEST_F(WheelTest, TheCountdownCountsTheWholeTimeLeftAndShowsOnlyItsHoursMinutesAndSeconds) {

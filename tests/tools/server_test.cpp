@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 
 #include <atomic>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -47,7 +48,7 @@ protected:
     void Start() {
         ServerSetup setup;
         setup.database = folder.path() / "server.sqlite";
-        setup.settings = {kKeycode, kScoreKey};
+        setup.settings = {kKeycode, kScoreKey, "1.0.7", "15"};
         setup.clock = [this] { return now.load(); };
         setup.log = [this](std::string_view line) {
             const std::lock_guard lock(logged);
@@ -79,9 +80,9 @@ protected:
         return {result->status, result->body};
     }
 
-    Answer Get(const std::string& path) {
+    Answer Get(const std::string& path, const httplib::Headers& headers = {}) {
         ++now;
-        const httplib::Result result = client->Get(path);
+        const httplib::Result result = client->Get(path, headers);
         if (!result) return {-1, httplib::to_string(result.error())};
         return {result->status, result->body};
     }
@@ -131,6 +132,73 @@ TEST(ServerSettingsTest, TheKeycodeIsTheGamesPackageIdInBase64) {
     const ServerSettings shipped = ReadSettings(SOURCE_DIR "/resources/settings.json");
     EXPECT_EQ(shipped.keycode, kKeycode);
     EXPECT_EQ(shipped.scoreKey.size(), 10u);
+}
+
+TEST(ServerSettingsTest, TheStoreOffersTheGamesOwnVersionUnlessToldOtherwise) {
+    const std::string file = SOURCE_DIR "/resources/settings.json";
+    const ServerSettings shipped = ReadSettings(file);
+    const std::string own = json::parse(std::ifstream(file))["strAppVersion_AND"];
+    EXPECT_EQ(shipped.storeVersion + "-" + shipped.storeVersionCode, own);
+
+    TempFolder folder;
+    json settings = json::parse(std::ifstream(file));
+    settings["storeVersion"] = " 1.0.7 - 15 ";
+    folder.Write("settings.json", settings.dump());
+    const ServerSettings told = ReadSettings(folder.path() / "settings.json");
+    EXPECT_EQ(told.storeVersion, "1.0.7");
+    EXPECT_EQ(told.storeVersionCode, "15");
+}
+
+TEST_F(ServerTest, TheMakersListPromotesTheSampleAppsWithPicturesOnTheServer) {
+    const Answer version = Get("/GetVersion.php");
+    EXPECT_EQ(version.status, 200);
+    EXPECT_GT(json::parse(version.body)["version"]["ver"].get<double>(), 2.9);
+
+    const std::string here = fmt::format("http://127.0.0.1:{}/promo/", port);
+    // A Host header that is no host name does not get into the addresses.
+    for (const httplib::Headers& headers : {httplib::Headers{}, {{"Host", "x\"/><b>"}}}) {
+        const Answer answer = Get("/GetListApp.php", headers);
+        ASSERT_EQ(answer.status, 200);
+        const json apps = json::parse(answer.body)["data"];
+        ASSERT_EQ(apps.size(), 18u);
+        int promoted = 0;
+        for (const json& app : apps) {
+            for (const char* address : {"icon_url", "ss_url"}) {
+                const std::string url = app[address];
+                ASSERT_TRUE(url.starts_with(here)) << url;
+                const Answer picture = Get(url.substr(here.size() - 7));
+                EXPECT_EQ(picture.status, 200) << url;
+                EXPECT_TRUE(picture.body.starts_with("\x89PNG\r\n\x1a\n")) << url;
+            }
+            promoted += app["ads_power"] == "1" && app["ads_native"] == "1";
+        }
+        EXPECT_EQ(promoted, 4);
+        EXPECT_EQ(apps.back()["package"], "com.example.sugarvane");
+        EXPECT_EQ(apps.back()["version"], "1.0.7");
+        EXPECT_EQ(apps.back()["version_code"], "15");
+    }
+}
+
+TEST_F(ServerTest, TheStoreHasAPageForEachListedAppOnly) {
+    const std::tuple<std::string, int, std::string> cases[] = {
+        {"/store/apps/details?id=com.example.jellyjump", 200,
+         "com.example.jellyjump in the store (sample page)"},
+        {"/store/apps/details?id=com.example.sugarvane", 200,
+         "com.example.sugarvane in the store (sample page)"},
+        {"/store/apps/details?id=%3Cscript%3Ealert(1)%3C%2Fscript%3E", 404, "no such app"},
+        {"/store/apps/details?id=" + std::string(3000, 'x'), 404, "no such app"},
+        {"/store/apps/details?id=", 404, "no such app"},
+        {"/store/apps/details", 404, "no such app"},
+        {"/promo/icon/99.png", 404, "no such picture"},
+        {"/promo/icon/..%2F..%2Fsettings.json", 404, ""},
+    };
+    for (const auto& [path, status, text] : cases) {
+        const Answer answer = Get(path);
+        EXPECT_EQ(answer.status, status) << path.substr(0, 100);
+        EXPECT_THAT(answer.body, testing::HasSubstr(text)) << path.substr(0, 100);
+        EXPECT_THAT(answer.body, testing::Not(testing::HasSubstr("<script>")));
+    }
+    EXPECT_EQ(EscapeHtml(R"(<a href="x">&'s)"), "&lt;a href=&quot;x&quot;&gt;&amp;&#39;s");
 }
 
 TEST_F(ServerTest, TwoDevicesBecomeFriendsAndRank) {

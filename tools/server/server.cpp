@@ -1,5 +1,7 @@
 #include "server.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 
@@ -15,6 +17,14 @@ namespace {
 constexpr std::size_t kBodyLimit = 1 << 20;
 constexpr time_t kKeepAliveSeconds = 2;
 constexpr const char* kHost = "127.0.0.1";
+
+/// A Host header that names a host and a port, and nothing else.
+bool IsHostName(std::string_view host) {
+    return !host.empty() && host.size() <= 255 && std::ranges::all_of(host, [](char c) {
+        return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-' || c == ':' ||
+               c == '[' || c == ']';
+    });
+}
 
 /// A path may hold anything, but a line of the log stays one line.
 std::string Printable(std::string_view text) {
@@ -49,6 +59,7 @@ Server::Server(ServerSetup setup)
     : setup_(std::move(setup)),
       database_(setup_.database),
       http_(std::make_unique<httplib::Server>()) {
+    if (setup_.pictures.empty()) setup_.pictures = ShippedPictures();
     if (!setup_.log) {
         setup_.log = [](std::string_view line) {
             const std::string whole = fmt::format("{}\n", line);
@@ -82,6 +93,12 @@ Server::Server(ServerSetup setup)
                        Answer(endpoint, false, request.params, response);
                    });
     }
+    for (const Page& page : PromotedPages()) {
+        http_->Get(std::string(page.route),
+                   [this, &page](const httplib::Request& request, httplib::Response& response) {
+                       Show(page, request, response);
+                   });
+    }
     http_->set_error_handler([](const httplib::Request&, httplib::Response& response) {
         if (response.body.empty())
             response.set_content(Complaint(response.status).data(), "text/plain");
@@ -102,7 +119,7 @@ int Server::Bind(int port) {
     const bool bound =
         port == 0 ? (port = http_->bind_to_any_port(kHost)) > 0 : http_->bind_to_port(kHost, port);
     if (!bound) throw std::runtime_error(fmt::format("cannot listen on {}:{}", kHost, port));
-    return port;
+    return port_ = port;
 }
 
 void Server::Run() {
@@ -146,6 +163,23 @@ void Server::Answer(const Endpoint& endpoint, bool needsKeycode, const Form::Fie
             response.status = 200;
             response.set_content(std::string(endpoint.failure), "application/json");
         }
+    }
+}
+
+void Server::Show(const Page& page, const httplib::Request& request, httplib::Response& response) {
+    // The pictures' addresses name the server as the client reached it.
+    const std::string given = request.get_header_value("Host");
+    const std::string host = IsHostName(given) ? given : fmt::format("{}:{}", kHost, port_);
+    const Form query(request.params);
+    const std::string path = request.matches.size() > 1 ? request.matches[1].str() : "";
+    try {
+        const Reply reply = page.answer({host, path, query, setup_.settings.storeVersion,
+                                         setup_.settings.storeVersionCode, setup_.pictures});
+        response.status = 200;
+        response.set_content(reply.body, reply.type.c_str());
+    } catch (const RequestError& refusal) {
+        response.status = refusal.status;
+        response.set_content(refusal.what(), "text/plain");
     }
 }
 

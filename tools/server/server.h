@@ -6,6 +6,8 @@
 //     POST /Lanternfold/<file>       the account server (account_endpoints.h); a form whose
 //                                    keycode must be the game's
 //     GET  /sugarvane/score/<file>   the score server (score_endpoints.h)
+//     GET  /GetVersion.php, ...      the maker's promoted apps, and the store's pages of them
+//                                    (promoted_endpoints.h)
 //
 // Requests are answered on a pool of threads, one at a time against the database, each in a
 // transaction of its own: a refused or failed request changes nothing. A body over 1 MB is
@@ -21,6 +23,7 @@
 
 #include "database.h"
 #include "endpoint.h"
+#include "promoted_endpoints.h"
 #include "settings.h"
 
 namespace httplib {
@@ -34,6 +37,8 @@ namespace sugarvane::serving {
 struct ServerSetup {
     std::filesystem::path database;  ///< Made with its schema when it does not exist.
     ServerSettings settings;
+    /// The promoted apps' pictures; the build's when empty.
+    std::filesystem::path pictures;
     /// Seconds since 1970 (UTC); the real time when empty.
     std::function<std::int64_t()> clock;
     /// Takes each line of the log, without its newline; standard error when empty.
@@ -59,12 +64,14 @@ public:
 private:
     void Answer(const Endpoint& endpoint, bool needsKeycode, const Form::Fields& fields,
                 httplib::Response& response);
+    void Show(const Page& page, const httplib::Request& request, httplib::Response& response);
     std::int64_t Now() const;
 
     ServerSetup setup_;
     std::mutex mutex_;  ///< Held while a request uses the database.
     Database database_;
     std::unique_ptr<httplib::Server> http_;
+    int port_ = 0;
 };
 
 }  // namespace sugarvane::serving

@@ -10,10 +10,34 @@ namespace sugarvane::serving {
 
 namespace fs = std::filesystem;
 
-fs::path ShippedSettings() {
+namespace {
+
+fs::path Shipped(const fs::path& file) {
     std::error_code ignored;
-    return fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() /
-           "share/sugarvane/settings.json";
+    return fs::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "share" / file;
+}
+
+/// "1.0.7-15" is the name 1.0.7 and the code 15.
+std::pair<std::string, std::string> SplitVersion(std::string_view text) {
+    const auto trimmed = [](std::string_view part) {
+        const std::size_t start = part.find_first_not_of(" \t");
+        if (start == std::string_view::npos) return std::string();
+        return std::string(part.substr(start, part.find_last_not_of(" \t") + 1 - start));
+    };
+    const std::size_t dash = text.find('-');
+    if (dash == std::string_view::npos) return {trimmed(text), ""};
+    const std::string_view code = text.substr(dash + 1);
+    return {trimmed(text.substr(0, dash)), trimmed(code.substr(0, code.find('-')))};
+}
+
+}  // namespace
+
+fs::path ShippedSettings() {
+    return Shipped("sugarvane/settings.json");
+}
+
+fs::path ShippedPictures() {
+    return Shipped("sugarvane-server/promo");
 }
 
 ServerSettings ReadSettings(const fs::path& file) {
@@ -28,7 +52,10 @@ ServerSettings ReadSettings(const fs::path& file) {
         }
         return found->get<std::string>();
     };
-    return {Keycode(text("strPackageID_AND")), text("scoreServerKey")};
+    const bool offered = settings.is_object() && settings.contains("storeVersion");
+    auto [version, code] = SplitVersion(text(offered ? "storeVersion" : "strAppVersion_AND"));
+    return {Keycode(text("strPackageID_AND")), text("scoreServerKey"), std::move(version),
+            std::move(code)};
 }
 
 std::string Keycode(std::string_view packageId) {

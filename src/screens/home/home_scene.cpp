@@ -19,6 +19,7 @@
 #include "screens/flow/transition.h"
 #include "screens/home/small_scenes.h"
 #include "screens/logo.h"
+#include "screens/promotion/update_prompt.h"
 #include "screens/rating/rating.h"
 #include "screens/sprinkles.h"
 #include "services/advert_manager.h"
@@ -98,6 +99,20 @@ void AddLoginButton(Object& canvas, HomeScene& home) {
     home.objBtnFbLogin = login.object();
 }
 
+/// Down the top right corner, across from the Facebook corner: the maker's other games.
+void AddPromotion(Object& canvas, Object& popups, HomeScene& home) {
+    Button& more =
+        Kit::AddIconButton(canvas, "BtnMoreGames", {}, "more_games", Kit::Flavour::Teal, 104);
+    more.object().At(Spot::kTopRight, {-72, -80});
+    Button& power =
+        Kit::AddIconButton(canvas, "BtnPowerGame", {}, "power_game", Kit::Flavour::Green, 104);
+    power.object().At(Spot::kTopRight, {-72, -200});
+    AddPromotionViews(popups, more, power);
+    home.objBtnMore = more.object();
+    AddUpdatePrompt(canvas, popups);
+    AddVersionLabel(canvas);
+}
+
 }  // namespace
 
 void HomeScene::OnCreate() {
@@ -126,8 +141,7 @@ void HomeScene::OnDisable() {
 }
 
 void HomeScene::OnStart() {
-    // Nothing can show other games yet, so the button waits.
-    if (Object* more = objBtnMore.IfLiving()) more->SetActive(false);
+    if (Object* more = objBtnMore.IfLiving()) more->SetActive(true);
     if (GameAnalytics* analytics = GameAnalytics::instance.IfLiving()) {
         if (const ClientGameController* model = ClientGameController::Instance.IfLiving()) {
             analytics->SetCustomId("UserID:" + model->GetMeIndexID());
@@ -219,6 +233,7 @@ void BuildHomeScene(Object& scene) {
     AddStartButton(canvasObject, home);
     AddUserGroup(canvasObject, home);
     AddLoginButton(canvasObject, home);
+    AddPromotion(canvasObject, popups, home);
 
     // The developer button lies with the panel, which outlives the home screen.
     if (const CrackController* panel = CrackController::Instance.IfLiving()) {

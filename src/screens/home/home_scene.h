@@ -15,9 +15,7 @@ class Text;
 /// The home screen's controller.
 ///
 /// Its Facebook login button shows while the player is not logged in, and the Facebook name and
-/// picture once they are known; it follows the session while it is enabled. Its more-games
-/// button stays hidden while nothing can show other games: a button that does nothing is worse
-/// than none.
+/// picture once they are known; it follows the session while it is enabled.
 class HomeScene final : public Component {
 public:
     static inline thread_local Handle<HomeScene> Instance;

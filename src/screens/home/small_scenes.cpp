@@ -18,6 +18,9 @@
 #include "screens/flow/scene_names.h"
 #include "screens/logo.h"
 #include "screens/map/map_scene.h"
+#include "screens/promotion/more_games.h"
+#include "screens/promotion/power_game.h"
+#include "screens/promotion/scene_popup.h"
 
 namespace sugarvane {
 namespace {
@@ -51,7 +54,34 @@ std::string InfoText(World& world) {
     return text;
 }
 
+void OpenMoreGames() {
+    if (MoreGameController* panel = MoreGameController::Instance.IfLiving())
+        panel->EnableMoreGame();
+}
+
+void OpenPowerGame() {
+    if (AdsGameController* popup = AdsGameController::Instance.IfLiving()) popup->EnableAdsGame();
+}
+
 }  // namespace
+
+void TheButtonManager::OnClickBtn_MoreGame() {
+    PlayClick();
+    OpenMoreGames();
+}
+
+void TheButtonManager::OnClickBtn_PowerGame() {
+    PlayClick();
+    OpenPowerGame();
+}
+
+void DemoControllerBtn::OnClick_BtnMoreGame() {
+    OpenMoreGames();
+}
+
+void DemoControllerBtn::OnClick_BtnAdsGame() {
+    OpenPowerGame();
+}
 
 void TheButtonManager::ShowRatePop() {
     if (MapScene* map = MapScene::Instance.IfLiving()) map->ShowRatePopupNow();
@@ -80,6 +110,17 @@ void TheButtonManager::SwitchHomeScene() {
 
 void GoShop::GoShopFc() {
     world().LoadScene(kVerticalScene);
+}
+
+void AddPromotionViews(Object& popupCanvas, Button& moreGames, Button& powerGame) {
+    AddMoreGamePanel(popupCanvas);
+    AdsGameController& popup = AddPowerGamePopup(popupCanvas);
+    popup.objBtnPowerGame.push_back(powerGame.object());
+    powerGame.object().SetActive(false);
+    TheButtonManager& more = moreGames.object().Add<TheButtonManager>();
+    moreGames.onClick.Connect(more, &TheButtonManager::OnClickBtn_MoreGame);
+    TheButtonManager& power = powerGame.object().Add<TheButtonManager>();
+    powerGame.onClick.Connect(power, &TheButtonManager::OnClickBtn_PowerGame);
 }
 
 void BuildInfoScene(Object& scene) {

@@ -13,6 +13,7 @@
 #include "core/sound/audio_manager.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/text.h"
+#include "screens/free_coins/video_free_coin.h"
 #include "screens/level_start/booster_kinds.h"
 #include "screens/level_start/level_popup.h"
 #include "screens/map/map_popups.h"
@@ -39,6 +40,11 @@ void NumberCoin::UpdateCoinText() {
 void UIBoosterPopup::OnStart() {
     const BoosterKind* kind = KindOf(booster);
     const Configure* configure = Configure::instance.get();
+    // During a level a press on a price that the coins fall short of offers free coins.
+    for (const Handle<PayButton>& button : {buy1, buy2}) {
+        if (PayButton* pay = button.IfLiving())
+            pay->offersFreeCoins = Board::Instance.IfLiving() != nullptr;
+    }
     if (!kind || !configure) return;
     if (cost1) cost1->text = std::to_string(configure->*kind->cost1);
     if (cost2) cost2->text = std::to_string(configure->*kind->cost2);
@@ -55,6 +61,14 @@ void UIBoosterPopup::OnFrame() {
         buy->SetAffordable(shownCoins_ >= configure->*kind->cost1);
     if (PayButton* buy = buy2.IfLiving())
         buy->SetAffordable(shownCoins_ >= configure->*kind->cost2);
+}
+
+void UIBoosterPopup::OnEnable() {
+    VideoFreeCoinController::OnAddCoin.Connect(*this, &UIBoosterPopup::UpdateCoinText);
+}
+
+void UIBoosterPopup::OnDisable() {
+    VideoFreeCoinController::OnAddCoin.Disconnect(*this);
 }
 
 void UIBoosterPopup::UpdateCoinText() {
@@ -88,7 +102,7 @@ void UIBoosterPopup::BuyButtonClick(int package) {
 
     const int coins = data->GetPlayerCoin();
     if (coins < price) {
-        // On the map nothing is offered yet; during a level the free coins are.
+        // During a level the free coins are offered; on the map nothing is.
         if (Board* board = Board::Instance.IfLiving()) board->ShowFreeVideoCoinsPopup();
         return;
     }

@@ -30,8 +30,8 @@ public:
     BOOSTER_TYPE booster = BOOSTER_TYPE::NONE;
     Handle<Text> cost1, cost2;
 
-    /// The two buy buttons. While the coins fall short of a price its button greys, as there is
-    /// no way yet to win coins in its place.
+    /// The two buy buttons. While the coins fall short of a price its button greys; during a
+    /// level a press on it still offers free coins.
     Handle<PayButton> buy1, buy2;
 
     /// A buy button has been tapped in the last second: the next tap is ignored, so that one tap
@@ -41,12 +41,16 @@ public:
     Handle<NumberCoin> scriptNumberCoin;
 
     void OnStart() override;
+
+    /// While enabled it hears of the coins that adverts pay.
+    void OnEnable() override;
+    void OnDisable() override;
     void OnFrame() override;
 
     /// Package 1 or 2.
     void BuyButtonClick(int package);
 
-    /// For the event of coins won by a video, which the free coins will bring.
+    /// Also for the coins that adverts pay.
     void UpdateCoinText();
 
     void ButtonClickAudio();

@@ -17,6 +17,7 @@
 #include "engine/widgets/text.h"
 #include "screens/flow/transition.h"
 #include "screens/level_start/booster_kinds.h"
+#include "screens/rewards/video_reward.h"
 #include "services/advert_manager.h"
 #include "services/game_analytics.h"
 
@@ -150,8 +151,12 @@ void UILevelPopup::BeginBoosterClick(int number) {
         const Configure* configure = Configure::instance.get();
         if (!configure || configure->beginGiftVideo != 0) return;
         if (AdmobManager* adverts = AdmobManager::Instance()) {
-            adverts->ShowAnyRewardVideoAds(Call(*this, &UILevelPopup::WatchVideoGetBooster_Success),
-                                           Call(*this, &UILevelPopup::WatchVideoGetBooster_Failse));
+            // A gift won after the popup closed still waits in `Configure` for the level.
+            VideoEnds ends = VideoEnds::FirstOf(
+                PaidEvenWhenGone(*this, &UILevelPopup::WatchVideoGetBooster_Success,
+                                 [](World& world) { WinGift(world); }),
+                Call(*this, &UILevelPopup::WatchVideoGetBooster_Failse));
+            adverts->ShowAnyRewardVideoAds(std::move(ends.finished), std::move(ends.skipped));
         }
         return;
     }
@@ -201,11 +206,15 @@ void UILevelPopup::ShowGift(int gift) {
     Show(objTickGift, won);
 }
 
-void UILevelPopup::WatchVideoGetBooster_Success() {
-    int gift = world().random().Range(1, 4);
+int UILevelPopup::WinGift(World& world) {
+    int gift = world.random().Range(1, 4);
     if (gift < 1 || gift > 3) gift = 1;
     if (Configure* configure = Configure::instance.get()) configure->beginGiftVideo = gift;
-    ShowGift(gift);
+    return gift;
+}
+
+void UILevelPopup::WatchVideoGetBooster_Success() {
+    ShowGift(WinGift(world()));
 }
 
 void UILevelPopup::WatchVideoGetBooster_Failse() {

@@ -13,6 +13,7 @@ class PopupOpener;
 class SceneTransition;
 class Text;
 class TutorialGuide;
+class World;
 
 /// The level's targets on the popup: slot N shows target N, and a score target leaves its slot
 /// out.
@@ -69,6 +70,9 @@ public:
     /// The end of the gift's video: watched to the end, or skipped.
     void WatchVideoGetBooster_Success();
     void WatchVideoGetBooster_Failse();
+
+    /// Draws the gift that a video has won, for the coming level, and returns it.
+    static int WinGift(World& world);
 
     /// Slot 1 to 3; null for any other number.
     BeginSlot* SlotOf(int slot);

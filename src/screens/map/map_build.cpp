@@ -316,6 +316,14 @@ void AddTopBar(Object& canvas, MapScene& map) {
     rate.object().SetActive(false);
     map.objBtnRateOnMap = rate.object();
 
+    // Across from them, under the settings: the maker's other games, which the game wires.
+    Kit::AddIconButton(canvas, "BtnMoreGames", {}, "more_games", Kit::Flavour::Teal, 104)
+        .object()
+        .At(Spot::kTopRight, {-68, -172});
+    Kit::AddIconButton(canvas, "BtnPowerGame", {}, "power_game", Kit::Flavour::Green, 104)
+        .object()
+        .At(Spot::kTopRight, {-68, -290});
+
     Button& found =
         Kit::AddIconButton(canvas, "FoundTarget", {}, "locate", Kit::Flavour::Teal, 110);
     found.object().At(Spot::kBottomRight, {-78, 96});

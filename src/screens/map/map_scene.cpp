@@ -129,7 +129,7 @@ void MapScene::OnFrame() {
     if (!world().input().backPressed()) return;
     Object* popup = world().Find("LevelPopup(Clone)");
     if (!popup) {
-        world().RequestQuit();
+        if (!askBeforeQuitting || !askBeforeQuitting()) world().RequestQuit();
         return;
     }
     if (Popup* closing = popup->Get<Popup>()) closing->Close();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,10 @@ public:
     Handle<Object> m_ObjMaskDisableTouch;  ///< Keeps the fingers off while a popup is coming.
     bool m_bIsNeedShowRate = false;
     Handle<Object> objBtnRateOnMap;
+
+    /// Asked when the back key would close the game: true when it put a question to the player
+    /// instead, or answered one.
+    std::function<bool()> askBeforeQuitting;
 
     void OnCreate() override;
     void OnEnable() override;

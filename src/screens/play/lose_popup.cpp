@@ -16,8 +16,10 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "screens/flow/transition.h"
+#include "screens/free_coins/video_free_coin.h"
 #include "screens/play/result_popups.h"
 #include "screens/play/result_rules.h"
+#include "screens/rewards/video_reward.h"
 #include "services/advert_manager.h"
 #include "services/game_analytics.h"
 
@@ -35,9 +37,32 @@ std::string ReviveKey(int level) {
     return ResultPopups::kReviveLevelKey + std::to_string(level);
 }
 
+/// The number of the revive to come on `level`: one more than those taken on it so far.
+int NextReviveOn(const World& world, int level) {
+    return world.preferences().GetInt(ReviveKey(level), 1);
+}
+
 int Coins() {
     const GameData* data = GameData::instance.IfLiving();
     return data ? data->GetPlayerCoin() : 0;
+}
+
+/// Counts a revive that a video paid for; it raises the price of the next paid one.
+void CountVideoRevive(World& world, const Board& board) {
+    const int level = LevelInPlay(&board);
+    const int revive = NextReviveOn(world, level);
+    GameAnalytics::Design(fmt::format("REVIVE_BYWATCHVIDEO:Level_{}:CurCoin_{}:CountTime_{}", level,
+                                      Coins(), revive));
+    world.preferences().SetInt(ReviveKey(level), revive + 1);
+    if (revive + 1 > 5) {
+        GameAnalytics::Design(
+            fmt::format("LEVEL_DIFFICULT:Level_{}:CountTime_{}", level, revive + 1));
+    }
+}
+
+/// Coins short of a price: the free coins open over the popup, which stays.
+void OfferFreeCoins() {
+    if (Board* board = Board::Instance.IfLiving()) board->ShowFreeVideoCoinsPopup();
 }
 
 void PlaySound(void (AudioManager::*sound)()) {
@@ -70,7 +95,7 @@ void PayButton::SetAffordable(bool affordable) {
         if (image) face_ = image->sprite;
         if (caption) outline_ = caption->style.outlineColor;
     }
-    button->interactable = affordable;
+    button->interactable = affordable || offersFreeCoins;
     if (image) {
         image->sprite = affordable ? face_ : world().resources().LoadSprite("art/kit/button_grey");
     }
@@ -80,6 +105,11 @@ void PayButton::SetAffordable(bool affordable) {
 // ---- Opening.
 
 void UILosePopup::OnStart() {
+    // During a level a press on a price that the coins fall short of offers free coins.
+    for (const Handle<PayButton>& button : {btnKeep, btnAskSkip, btnSkip}) {
+        if (PayButton* pay = button.IfLiving())
+            pay->offersFreeCoins = BoardOfScene(world()) != nullptr;
+    }
     UpdateCoinText();
     const Board* board = BoardOfScene(world());
     const int level = LevelInPlay(board);
@@ -101,6 +131,11 @@ void UILosePopup::OnEnable() {
     Show(objTextVideoReward, video);
     Show(objBtnVideoReward, video);
     HideBanner();
+    VideoFreeCoinController::OnAddCoin.Connect(*this, &UILosePopup::UpdateCoinText);
+}
+
+void UILosePopup::OnDisable() {
+    VideoFreeCoinController::OnAddCoin.Disconnect(*this);
 }
 
 void UILosePopup::OnFrame() {
@@ -126,7 +161,7 @@ bool UILosePopup::CheckVideoRewardAvailable() const {
 }
 
 int UILosePopup::NextRevive() const {
-    return world().preferences().GetInt(ReviveKey(LevelInPlay(BoardOfScene(world()))), 1);
+    return NextReviveOn(world(), LevelInPlay(BoardOfScene(world())));
 }
 
 int UILosePopup::RevivePrice() const {
@@ -156,6 +191,7 @@ void UILosePopup::KeepButtonClick() {
     const int coins = Coins();
     if (coins < price) {
         Log::Info("Five more moves cost {} coins, and the player has {}", price, coins);
+        OfferFreeCoins();
         return;
     }
     Decide();
@@ -171,26 +207,26 @@ void UILosePopup::KeepButtonClick() {
 void UILosePopup::ShowRewardAds() {
     Click();
     if (decided_) return;
-    if (AdmobManager* adverts = AdmobManager::Instance()) {
-        adverts->ShowAnyRewardVideoAds(Call(*this, &UILosePopup::ActionRevive_AfterClickAdsOK),
-                                       Call(*this, &UILosePopup::ActionRevive_AfterClickAdsSkip));
-    }
+    AdmobManager* adverts = AdmobManager::Instance();
+    if (!adverts) return;
+    // The revive belongs to this level: without the popup it is still given, while the level's
+    // board lives and the level is still lost.
+    VideoEnds ends = VideoEnds::FirstOf(
+        PaidEvenWhenGone(*this, &UILosePopup::ActionRevive_AfterClickAdsOK,
+                         [board = Handle<Board>(BoardOfScene(world()))](World& world) {
+                             Board* living = board.IfLiving();
+                             if (!living || living->result != LevelResult::Lost) return;
+                             CountVideoRevive(world, *living);
+                             living->Revive();
+                         }),
+        Call(*this, &UILosePopup::ActionRevive_AfterClickAdsSkip));
+    adverts->ShowAnyRewardVideoAds(std::move(ends.finished), std::move(ends.skipped));
 }
 
 void UILosePopup::ActionRevive_AfterClickAdsOK() {
     Log::Info("HandleRewardBasedVideoRewarded ---------- PlayScene");
     if (decided_) return;
-    if (const Board* board = BoardOfScene(world())) {
-        const int level = LevelInPlay(board);
-        const int revive = NextRevive();
-        GameAnalytics::Design(fmt::format("REVIVE_BYWATCHVIDEO:Level_{}:CurCoin_{}:CountTime_{}",
-                                          level, Coins(), revive));
-        world().preferences().SetInt(ReviveKey(level), revive + 1);
-        if (revive + 1 > 5) {
-            GameAnalytics::Design(
-                fmt::format("LEVEL_DIFFICULT:Level_{}:CountTime_{}", level, revive + 1));
-        }
-    }
+    if (const Board* board = BoardOfScene(world())) CountVideoRevive(world(), *board);
     Revive();
 }
 
@@ -219,6 +255,7 @@ void UILosePopup::SkipButtonClick() {
     const int coins = Coins();
     if (coins < cost) {
         Log::Info("A skip costs {} coins, and the player has {}", cost, coins);
+        OfferFreeCoins();
         return;
     }
     Decide();

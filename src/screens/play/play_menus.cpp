@@ -9,6 +9,7 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/text.h"
 #include "screens/flow/transition.h"
+#include "screens/rewards/video_reward.h"
 #include "services/advert_manager.h"
 
 namespace sugarvane {
@@ -100,8 +101,21 @@ void RequestHintController::OnEnable() {
 
 void RequestHintController::OnClickBtn_ShowQuovaVideoAds() {
     Click();
-    // No advert service is part of the game yet, so there is never a video to show.
-    OnQuovaAdsNotReady();
+    AdmobManager* adverts = AdmobManager::Instance();
+    if (!adverts || !adverts->CheckQuova_RewardAvailable()) {
+        OnQuovaAdsNotReady();
+        return;
+    }
+    // The hints belong to this level: they are given while its board lives.
+    VideoEnds ends =
+        VideoEnds::FirstOf(PaidEvenWhenGone(*this, &RequestHintController::OnQuovaAdsFinished,
+                                            [board = pScriptBoard](World&) {
+                                                if (Board* living = board.IfLiving()) {
+                                                    living->SetRewardHintTime();
+                                                }
+                                            }),
+                           Call(*this, &RequestHintController::OnQuovaAdsSkiped));
+    adverts->ShowQuovaAds(std::move(ends.finished), std::move(ends.skipped));
 }
 
 void RequestHintController::OnQuovaAdsFinished() {

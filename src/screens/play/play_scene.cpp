@@ -36,6 +36,7 @@
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
 #include "screens/flow/loading_tips.h"
+#include "screens/free_coins/video_free_coin.h"
 #include "screens/play/play_menus.h"
 #include "screens/play/result_popups.h"
 #include "screens/play/target_slots.h"
@@ -452,6 +453,7 @@ Board& AddBoard(Object& scene) {
     board.losePopup = AddOpener(popups, "Lose", PlayPopups::kLose);
     board.noMatchesPopup = AddOpener(popups, "NoMatches", PlayPopups::kNoMatches);
     board.rewardShowPopup = AddOpener(popups, "RewardShow", kPlayRewardShowing);
+    board.freeVideoCoinsPopup = AddOpener(popups, "FreeCoins", kPlayFreeCoinByVideo);
 
     Object& praise = scene.AddChild("Praise").At({0, 0.21f});
     BuildPraise(praise);

@@ -136,10 +136,12 @@ private:
     int bonusLeft_ = 0;
 };
 
-/// On a button that spends coins: while they are short of its price it is grey and cannot be
-/// pressed. (The popup that gives more coins is yet to come.)
+/// On a button that spends coins: while they are short of its price it is grey, and cannot be
+/// pressed unless a press offers free coins.
 class PayButton final : public Component {
 public:
+    bool offersFreeCoins = false;
+
     void SetAffordable(bool affordable);
 
 private:
@@ -162,7 +164,10 @@ public:
     Handle<PayButton> btnKeep, btnAskSkip, btnSkip;
 
     void OnStart() override;
+
+    /// While enabled it hears of the coins that adverts pay.
     void OnEnable() override;
+    void OnDisable() override;
 
     /// Coins that come from anywhere while the popup is open show at once.
     void OnFrame() override;

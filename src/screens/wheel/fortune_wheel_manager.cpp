@@ -13,6 +13,7 @@
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
 #include "screens/map/map_scene.h"
+#include "screens/rewards/video_reward.h"
 #include "screens/wheel/lucky_spin_button.h"
 #include "services/advert_manager.h"
 
@@ -110,8 +111,12 @@ void FortuneWheelManager::OnClick_BtnWatchVideoForNextFreeTurn() {
     ButtonClickAudio();
     AdmobManager* adverts = AdmobManager::Instance();
     if (!adverts || !adverts->CheckAny_RewardAvailable()) return;
-    adverts->ShowAnyRewardVideoAds(Call(*this, &FortuneWheelManager::SetDiscreaseNextFreeTime),
-                                   Call(*this, &FortuneWheelManager::FailToWatchVideo));
+    // Watched after the wheel has closed, the video still brings the free turn closer.
+    VideoEnds ends =
+        VideoEnds::FirstOf(PaidEvenWhenGone(*this, &FortuneWheelManager::SetDiscreaseNextFreeTime,
+                                            [](World& world) { BringFreeTurnCloser(world); }),
+                           Call(*this, &FortuneWheelManager::FailToWatchVideo));
+    adverts->ShowAnyRewardVideoAds(std::move(ends.finished), std::move(ends.skipped));
 }
 
 void FortuneWheelManager::ButtonClickAudio() {
@@ -163,7 +168,7 @@ void FortuneWheelManager::SetNextFreeTime() {
     const Ticks stamp = FreeTurnClock::ReadStamp(world().preferences()).value_or(Now());
     _nextFreeTurnTime = stamp + FreeTurnClock::kPeriod;
     SetFreeTurnAvailable(false);
-    CheckLuckySpinButton();
+    CheckLuckySpinButton(world());
 }
 
 void FortuneWheelManager::EnableButton(Object& button) {
@@ -180,12 +185,16 @@ void FortuneWheelManager::ResetLucky() {
 }
 
 void FortuneWheelManager::SetDiscreaseNextFreeTime() {
-    Preferences& preferences = world().preferences();
-    const Ticks stamp =
-        FreeTurnClock::ReadStamp(preferences).value_or(Now()) - FreeTurnClock::kVideoGain;
+    _nextFreeTurnTime = BringFreeTurnCloser(world()) + FreeTurnClock::kPeriod;
+}
+
+FreeTurnClock::Ticks FortuneWheelManager::BringFreeTurnCloser(World& world) {
+    Preferences& preferences = world.preferences();
+    const Ticks stamp = FreeTurnClock::ReadStamp(preferences).value_or(FreeTurnClock::Now(world)) -
+                        FreeTurnClock::kVideoGain;
     FreeTurnClock::WriteStamp(preferences, stamp);
-    _nextFreeTurnTime = stamp + FreeTurnClock::kPeriod;
-    CheckLuckySpinButton();
+    CheckLuckySpinButton(world);
+    return stamp;
 }
 
 void FortuneWheelManager::FailToWatchVideo() {
@@ -297,8 +306,8 @@ void FortuneWheelManager::RefreshMapCoins() {
     }
 }
 
-void FortuneWheelManager::CheckLuckySpinButton() {
-    if (Object* button = world().Find("LuckySpin")) {
+void FortuneWheelManager::CheckLuckySpinButton(const World& world) {
+    if (Object* button = world.Find("LuckySpin")) {
         if (LuckySprinButton* badge = button->Get<LuckySprinButton>()) badge->CheckNotification();
     }
 }

@@ -15,6 +15,7 @@ namespace sugarvane {
 
 class Image;
 class Text;
+class World;
 
 /// On the popup "LuckySpinPopup".
 ///
@@ -132,6 +133,10 @@ public:
 
     /// A video has been watched: the next free turn comes 6 hours sooner.
     void SetDiscreaseNextFreeTime();
+
+    /// The same with the wheel closed: moves the stored time of the last free turn, tells the
+    /// map's badge, and returns the new time.
+    static FreeTurnClock::Ticks BringFreeTurnCloser(World& world);
     void FailToWatchVideo();
 
 private:
@@ -151,7 +156,7 @@ private:
     Routine CountCoins();
     Routine HideDeltaCoins();
     void RefreshMapCoins();
-    void CheckLuckySpinButton();
+    static void CheckLuckySpinButton(const World& world);
 
     bool m_bFreeTurnAvailable = false;
     RoutineHandle coinCount_;

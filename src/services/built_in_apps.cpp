@@ -1,0 +1,61 @@
+// The promoted apps that a device knows before the server has told it any: samples, which stand
+// for the maker's other games. Their pictures have no address, so each shows the default one.
+#include "services/promoted_apps.h"
+
+namespace sugarvane {
+
+const std::string_view DataManager::strDefaultData = R"json({"data": [
+    {"index": "1", "icon_url": "", "name": "Jelly Jump",
+     "description": "Sample: Hop a jelly bean from cake to cake.",
+     "package": "com.example.jellyjump", "ss_url": "", "ads_power": "0", "ads_native": "0"},
+    {"index": "2", "icon_url": "", "name": "Toffee Tower",
+     "description": "Sample: Stack toffee blocks as high as you dare.",
+     "package": "com.example.toffeetower", "ss_url": "", "ads_power": "0", "ads_native": "0"},
+    {"index": "3", "icon_url": "", "name": "Gumdrop Garden",
+     "description": "Sample: Grow a garden of gumdrops and mint leaves.",
+     "package": "com.example.gumdropgarden", "ss_url": "", "ads_power": "0", "ads_native": "0"},
+    {"index": "4", "icon_url": "", "name": "Lollipop Lane",
+     "description": "Sample: Race a lollipop cart down a sugar road.",
+     "package": "com.example.lollipoplane", "ss_url": "", "ads_power": "0", "ads_native": "0"},
+    {"index": "5", "icon_url": "", "name": "Muffin Match",
+     "description": "Sample: Pair up the muffins before they cool.",
+     "package": "com.example.muffinmatch", "ss_url": "", "ads_power": "0", "ads_native": "0"},
+    {"index": "6", "icon_url": "", "name": "Caramel Cove",
+     "description": "Sample: Dive for caramel shells in a sweet sea.",
+     "package": "com.example.caramelcove", "ss_url": "", "ads_power": "0", "ads_native": "0"},
+    {"index": "7", "icon_url": "", "name": "Macaron Maze",
+     "description": "Sample: Roll a macaron through pastel mazes.",
+     "package": "com.example.macaronmaze", "ss_url": "", "ads_power": "0", "ads_native": "0"},
+    {"index": "8", "icon_url": "", "name": "Pudding Pop",
+     "description": "Sample: Pop the wobbly puddings three in a row.",
+     "package": "com.example.puddingpop", "ss_url": "", "ads_power": "0", "ads_native": "0"},
+    {"index": "9", "icon_url": "", "name": "Sprinkle Sky",
+     "description": "Sample: Catch falling sprinkles on a waffle cone.",
+     "package": "com.example.sprinklesky", "ss_url": "", "ads_power": "0", "ads_native": "0"},
+    {"index": "10", "icon_url": "", "name": "Fudge Factory",
+     "description": "Sample: Run a little fudge shop of your own.",
+     "package": "com.example.fudgefactory", "ss_url": "", "ads_power": "0", "ads_native": "0"},
+    {"index": "11", "icon_url": "", "name": "Waffle World",
+     "description": "Sample: Build a town on a giant waffle.",
+     "package": "com.example.waffleworld", "ss_url": "", "ads_power": "0", "ads_native": "0"},
+    {"index": "12", "icon_url": "", "name": "Bonbon Bounce",
+     "description": "Sample: Bounce bonbons into paper cups.",
+     "package": "com.example.bonbonbounce", "ss_url": "", "ads_power": "0", "ads_native": "0"},
+    {"index": "13", "icon_url": "", "name": "Nougat Nights",
+     "description": "Sample: Find the stars hidden in nougat hills.",
+     "package": "com.example.nougatnights", "ss_url": "", "ads_power": "0", "ads_native": "0"},
+    {"index": "14", "icon_url": "", "name": "Cupcake Cafe",
+     "description": "Sample: Bake and frost cupcakes for your guests.",
+     "package": "com.example.cupcakecafe", "ss_url": "", "ads_power": "1", "ads_native": "1"},
+    {"index": "15", "icon_url": "", "name": "Marshmallow March",
+     "description": "Sample: Lead a parade of marshmallows home.",
+     "package": "com.example.marshmallowmarch", "ss_url": "", "ads_power": "1", "ads_native": "1"},
+    {"index": "16", "icon_url": "", "name": "Praline Puzzle",
+     "description": "Sample: Slide praline tiles into their places.",
+     "package": "com.example.pralinepuzzle", "ss_url": "", "ads_power": "1", "ads_native": "1"},
+    {"index": "17", "icon_url": "", "name": "Candy Cane Castle",
+     "description": "Sample: Guard a castle of candy canes.",
+     "package": "com.example.candycanecastle", "ss_url": "", "ads_power": "1", "ads_native": "1"}
+]})json";
+
+}  // namespace sugarvane
