@@ -222,9 +222,9 @@ void BuildHomeScene(Object& scene) {
     HomeScene& home = controller.Add<HomeScene>();
 
     Object& logo = AddLogo(canvasObject, {0, 96});
-    // In the logo's free place on the right, across from its blue cookie, which keeps it clear
-    // of the cookies on every shape of screen.
-    AddRateButton(logo, "BtnRate", {266, 324}, &Rate::Rate1Game_HomeScene, 100);
+    // Between the rooster and the red cookie: it moves with the logo, which keeps it clear of the
+    // cookies and of the buttons down the top right corner on every shape of screen.
+    AddRateButton(logo, "BtnRate", {146, 464}, &Rate::Rate1Game_HomeScene, 100);
     Button& secret =
         canvasObject.AddChild("SecretArea").At({0, 96}).Sized({420, 150}).Add<Button>();
     secret.onClick.Connect(home, &HomeScene::OnClickBtn_ToShowCrack);
