@@ -173,6 +173,8 @@ void RunMonkey(Session& session, int count) {
             monkey.Make(gesture);
             referee.Look();
             session.PlayFrames(monkey.Pause());
+            // A button that quits is as good a find as any other, and the run goes on.
+            session.world().CancelQuit();
         } catch (const CommandFailed& failure) {
             throw CommandFailed(
                 fmt::format("{}; at gesture {} of {}, \"{}\", of the monkey seeded {}",

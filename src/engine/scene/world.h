@@ -89,6 +89,8 @@ public:
     const std::string& sceneName() const { return sceneName_; }
 
     void RequestQuit() { quitRequested_ = true; }
+    /// For a windowless run that goes on past a request to quit.
+    void CancelQuit() { quitRequested_ = false; }
 
     Object& sceneRoot() const { return *sceneRoot_; }
 
