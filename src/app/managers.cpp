@@ -15,8 +15,11 @@
 #include "online/facebook/facebook_controller.h"
 #include "online/facebook/fb_graph.h"
 #include "online/server_game_controller.h"
+#include "platform/analytics_stand_in.h"
 #include "platform/facebook_stand_in.h"
 #include "platform/first_network_stand_in.h"
+#include "platform/game_analytics_stand_in.h"
+#include "platform/remote_config_file.h"
 #include "platform/second_network_stand_in.h"
 #include "platform/store_review_stand_in.h"
 #include "screens/home/home_scene.h"
@@ -50,6 +53,20 @@ void AddFacebook(Object& scene, ClientGameController& model) {
 /// manager runs it.
 StoreReview& AddStoreReview(Object& adverts) {
     return adverts.Add<StoreReviewStandIn>();
+}
+
+/// The remote values and both analytics services, on the stand-ins that a computer has. They
+/// serve the whole run, and are made before the advert manager, which is handed the first two.
+struct RemoteAndAnalytics {
+    RemoteConfig& remoteConfig;
+    Analytics& analytics;
+};
+
+RemoteAndAnalytics AddAnalytics(Object& scene) {
+    Object& object = scene.AddChild("Analytics");
+    // The second service keeps the object across scenes for all three.
+    object.Add<GameAnalyticsStandIn>();
+    return {object.Add<RemoteConfigFile>(), object.Add<AnalyticsStandIn>()};
 }
 
 void ConnectAccountClient(ServerGameController& server) {
@@ -99,13 +116,18 @@ void AddManagers(Object& scene) {
 }
 
 void AddAdverts(Object& scene) {
-    // The networks come first, since the facade needs them for as long as it lives.
+    // The services come first, since the facade needs them for as long as it lives.
+    const RemoteAndAnalytics services = AddAnalytics(scene);
     Object& object = scene.AddChild("AdmobManager");
     FirstNetworkStandIn& first = object.Add<FirstNetworkStandIn>();
     SecondNetworkStandIn& second = object.Add<SecondNetworkStandIn>();
     StoreReview& review = AddStoreReview(object);
-    AdmobManager& adverts = object.Add<AdmobManager>(
-        AdvertServices{.firstNetwork = first, .secondNetwork = second, .storeReview = &review});
+    AdmobManager& adverts =
+        object.Add<AdmobManager>(AdvertServices{.firstNetwork = first,
+                                                .secondNetwork = second,
+                                                .remoteConfig = &services.remoteConfig,
+                                                .analytics = &services.analytics,
+                                                .storeReview = &review});
     const Settings& settings = scene.world().settings();
     adverts.m_sAndroidBannerID = settings.Get<std::string>("advertBannerUnit");
     adverts.m_sAndroidInterstitialID = settings.Get<std::string>("advertInterstitialUnit");

@@ -8,7 +8,8 @@ class Object;
 void AddManagers(Object& scene);
 
 /// Adds the advert facade of the run, over the two networks' stand-ins, which are all that a
-/// computer has. It comes after `AddManagers`, whose player it asks about.
+/// computer has, and the remote values and both analytics services that it starts and tells. It
+/// comes after `AddManagers`, whose player it asks about.
 void AddAdverts(Object& scene);
 
 }  // namespace sugarvane

@@ -150,9 +150,9 @@ public:
     std::string objEffBonus = "Effects/Bonus Trail";
     std::string objPlus5MovesPopup = "Prefabs/PlayScene/UI/Plus5Moves";
 
-    /// For the services that come later: the screen's name for analytics, the banner advert, and
-    /// the rating prompt's analytics event.
-    Signal<const std::string&> onScreenHit;
+    /// For the services that come later: the screen for analytics, the banner advert, and the
+    /// rating prompt's analytics event.
+    Signal<> onScreenHit;
     Signal<bool> onBannerWanted;
     Signal<> onRatePromptShown;
 

@@ -51,7 +51,7 @@ void Board::OnStart() {
 
     StartRoutine(IECheckStartTargetPopup());
     if (Object* canvas = world().Find("CanvasUITop")) m_canvas = *canvas;
-    onScreenHit.Emit(fmt::format("Gameplay_Level_{}", LevelName));
+    onScreenHit.Emit();
     if (configure.strRateReviewPos == "StartGame" && IsShowRateAtLevel()) {
         StartRoutine(IEWaitToShowMenuRate());
     }

@@ -95,8 +95,8 @@ public:
             network->Load(loaded_, onAdLoaded, onAdFailedToLoad);
         }
     }
-    void Show() override { shown_ = true; }
-    void Hide() override { shown_ = false; }
+    void Show() override { Wish(true); }
+    void Hide() override { Wish(false); }
 
     /// The size to draw, while it is to be seen.
     std::optional<AdSize> Seen() const {
@@ -104,6 +104,12 @@ public:
     }
 
 private:
+    void Wish(bool shown) {
+        shown_ = shown;
+        // At once, so that the game has its room back in the same frame.
+        if (FirstNetworkStandIn* network = network_.IfLiving()) network->ShowDueBanner();
+    }
+
     Handle<FirstNetworkStandIn> network_;
     AdSize size_;
     Loaded loaded_ = NotLoaded();
@@ -203,7 +209,8 @@ std::shared_ptr<BannerView> FirstNetworkStandIn::CreateBanner(const std::string&
     return banner;
 }
 
-std::shared_ptr<InterstitialAd> FirstNetworkStandIn::CreateInterstitial(const std::string& unitId) {
+std::shared_ptr<InterstitialAd> FirstNetworkStandIn::CreateInterstitial(
+    const std::string& /*unitId*/) {
     return std::make_shared<SampleInterstitial>(*this);
 }
 
@@ -213,6 +220,10 @@ RewardBasedVideoAd& FirstNetworkStandIn::RewardVideo() {
 
 void FirstNetworkStandIn::OnFrame() {
     courier_->SetNow(world().now());
+    ShowDueBanner();
+}
+
+void FirstNetworkStandIn::ShowDueBanner() {
     // The newest banner that wants to be seen is the one on the screen.
     std::optional<AdSize> seen;
     for (const std::weak_ptr<SampleBannerView>& view : banners_) {

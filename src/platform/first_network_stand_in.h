@@ -55,6 +55,9 @@ private:
     void Load(const std::shared_ptr<std::atomic<bool>>& loaded, std::function<void()> onLoaded,
               std::function<void(std::string)> onFailed);
 
+    /// Shows the newest banner that has loaded and is to be seen, or none.
+    void ShowDueBanner();
+
     /// Runs `report` on the network's thread, `delay` game seconds from now.
     void Report(std::function<void()> report, double delay = 0);
 

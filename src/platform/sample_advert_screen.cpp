@@ -25,6 +25,9 @@ constexpr int kSheetOrder = 6;
 /// The sheet is always this wide, in canvas units; its height follows the screen.
 constexpr float kSheetWidth = 720;
 
+/// As long as a closing card takes to go.
+constexpr float kLeavingSeconds = 0.5f;
+
 /// A standard banner is 320 density points wide and 50 high.
 constexpr float kPointsAcross = 320;
 
@@ -33,20 +36,18 @@ constexpr float kPointsAcross = 320;
 constexpr std::array<float, 5> kBannerPoints{50, 250, 90, 60, 0};
 
 // The made-up product of every sample advert.
-constexpr const char* kProduct = "Chef Crumb's Bakery";
+constexpr const char* kProduct = "Sugar House Bakery";
+constexpr const char* kProductArt = "map/world1/landmark_8";
 constexpr const char* kSlogan = "Warm cookies, baked to order";
 constexpr const char* kSampleNote =
     "A sample advert: on this computer no advert network is asked for anything.";
-
-/// Dark behind the letters of the banner's strip.
-constexpr Color kStripColour = Color::Hex(0x5b2333);
 
 /// The product's card: a panel with the product's picture and words, and room at its foot for
 /// what the advert adds (the countdown, or how to close it).
 Object& AddProductCard(Object& parent, std::string ribbon) {
     Object& panel = Kit::AddPanel(parent, "Panel", {0, 30}, {620, 800});
     Kit::AddRibbon(panel, "Title", std::move(ribbon));
-    Kit::AddFittedPicture(panel, "Product", {0, 120}, {300, 330}, "home/mascot");
+    Kit::AddFittedPicture(panel, "Product", {0, 120}, {300, 330}, kProductArt);
     Kit::AddLabel(panel, "Name", {0, -90}, {540, 60}, kProduct, Kit::Iced(46));
     Kit::AddLabel(panel, "Slogan", {0, -145}, {540, 44}, kSlogan, Kit::Plain(32, Kit::kCaramel));
     Kit::AddLabel(panel, "Note", {0, -215}, {520, 80}, kSampleNote, Kit::Paragraph(24));
@@ -61,7 +62,7 @@ void FillBanner(Object& strip, float height) {
     bar.Add<Image>(strip.world().resources().LoadSprite("art/kit/bar")).border = {48, 0};
     const float barHeight = 0.86f * height;
     const float pictureSide = 0.74f * barHeight;
-    Kit::AddFittedPicture(bar, "Product", {}, Vec2{pictureSide}, "home/mascot")
+    Kit::AddFittedPicture(bar, "Product", {}, Vec2{pictureSide}, kProductArt)
         .object()
         .At(Spot::kLeft, {28 + pictureSide / 2, 0});
 
@@ -114,7 +115,7 @@ Object& SampleAdvertScreen::Sheet() {
     Object& banner = sheet.AddChild("SampleBanner");
     banner.anchors = {Spot::kBottomLeft, Spot::kBottomRight};
     banner.pivot = Spot::kBottom;
-    banner.Add<Image>().color = kStripColour;
+    banner.Add<Image>().color = Kit::kCocoa;
     banner.SetActive(false);
     banner_ = banner;
     return sheet;
@@ -150,46 +151,50 @@ void SampleAdvertScreen::FitBanner() {
     }
 }
 
-Object& SampleAdvertScreen::AddCover(const char* name) {
-    Object& cover = Sheet().AddChild(name);
-    Popup& popup = Kit::MakePopup(cover);
+Button& SampleAdvertScreen::AddCover(const char* name) {
+    // The cover keeps still while its card springs open on it, so that it takes every tap.
+    Object& cover = Sheet().AddChild(name).Stretched();
+    Button& catcher = cover.Add<Button>();
+    Object& card = cover.AddChild("Card");
+    Popup& popup = Kit::MakePopup(card);
     popup.backgroundColor = {0.1f, 0.03f, 0.06f, 0.8f};
     popup.Open();
     world().input().Cover();
-    return cover;
+    return catcher;
 }
 
-void SampleAdvertScreen::Leave(Object& cover, bool withSound) {
-    Popup* popup = cover.Get<Popup>();
-    if (!popup) return;
+void SampleAdvertScreen::Leave(Button& catcher, bool withSound) {
+    // A cover leaves once.
+    if (!catcher.interactable) return;
+    catcher.interactable = false;
     world().input().Uncover();
-    if (withSound) {
+    Object& cover = catcher.object();
+    if (Popup* popup = cover.Find("Card")->Get<Popup>(); popup && withSound) {
         popup->Close();
-    } else {
+    } else if (popup) {
         popup->CloseNoSound();
     }
+    cover.DestroyAfter(kLeavingSeconds);
 }
 
 void SampleAdvertScreen::ShowInterstitial(std::function<void()> onClosed) {
-    Object& cover = AddCover("SampleInterstitial");
-    Object& panel = AddProductCard(cover, "Sample advert");
+    Button& catcher = AddCover("SampleInterstitial");
+    Object& panel = AddProductCard(*catcher.object().Find("Card"), "Sample advert");
     Kit::AddLabel(panel, "Hint", {0, -315}, {520, 50}, "Tap anywhere to close",
                   Kit::Plain(30, Kit::kCaramel));
-    // The cover fills the screen, so a tap anywhere lands on it. Once it is leaving its button
-    // is dead, so it closes once.
-    cover.Add<Button>().onClick.Connect(
-        *this, [this, cover = Handle<Object>(cover), onClosed = std::move(onClosed)] {
-            if (Object* closing = cover.IfLiving()) Leave(*closing, true);
+    catcher.onClick.Connect(
+        *this, [this, cover = Handle<Button>(catcher), onClosed = std::move(onClosed)] {
+            if (Button* living = cover.IfLiving()) Leave(*living, true);
             if (onClosed) onClosed();
         });
 }
 
 void SampleAdvertScreen::PlayVideo(std::function<void(VideoEnd)> onEnd) {
-    Object& cover = AddCover("SampleVideo");
-    Object& panel = AddProductCard(cover, "Sample video");
+    Button& catcher = AddCover("SampleVideo");
+    Object& panel = AddProductCard(*catcher.object().Find("Card"), "Sample video");
     auto video = std::make_shared<Video>();
     video->onEnd = std::move(onEnd);
-    video->card = cover;
+    video->cover = catcher;
     video->countdown = Kit::AddLabel(panel, "Countdown", {-120, -320}, {280, 60}, "",
                                      Kit::Plain(30, Kit::kCaramel));
     Kit::AddButton(panel, "BtnSkipAd", {160, -320}, "Skip", Kit::Flavour::Pink, {220, 96})
@@ -210,7 +215,7 @@ Routine SampleAdvertScreen::CountDown(std::shared_ptr<Video> video) {
 void SampleAdvertScreen::EndVideo(const std::shared_ptr<Video>& video, VideoEnd end) {
     const std::function<void(VideoEnd)> onEnd = std::exchange(video->onEnd, {});
     if (!onEnd) return;
-    if (Object* card = video->card.IfLiving()) Leave(*card, end == VideoEnd::Skipped);
+    if (Button* cover = video->cover.IfLiving()) Leave(*cover, end == VideoEnd::Skipped);
     onEnd(end);
 }
 

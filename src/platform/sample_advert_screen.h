@@ -15,6 +15,7 @@
 
 namespace sugarvane {
 
+class Button;
 class Text;
 
 /// The world's one sheet of sample adverts (`world().Shared<SampleAdvertScreen>()`), which both
@@ -54,16 +55,17 @@ public:
 private:
     struct Video {
         std::function<void(VideoEnd)> onEnd;
-        Handle<Object> card;
+        Handle<Button> cover;
         Handle<Text> countdown;
     };
 
     /// The canvas over everything, made on first use.
     Object& Sheet();
 
-    /// A card that covers the game until `Leave`.
-    Object& AddCover(const char* name);
-    void Leave(Object& cover, bool withSound);
+    /// A cover over all of the screen that takes every tap, with a card "Card" on it; it keeps
+    /// the game from the pointer and the back key until `Leave`.
+    Button& AddCover(const char* name);
+    void Leave(Button& cover, bool withSound);
 
     void FitBanner();
     void EndVideo(const std::shared_ptr<Video>& video, VideoEnd end);

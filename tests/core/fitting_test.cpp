@@ -5,6 +5,7 @@
 #include "core/fitting/resource_manager.h"
 #include "core/fitting/safe_area_camera.h"
 #include "engine/data/resources.h"
+#include "engine/draw/canvas.h"
 #include "engine/draw/sprite_view.h"
 #include "support/player_fixture.h"
 #include "support/world_fixture.h"
@@ -93,6 +94,41 @@ TEST_F(FittingTest, BackdropsFillTheView) {
     }
     EXPECT_EQ(shown.size(), 4u);
     EXPECT_THAT(veil.scale, IsAt(exact.x, exact.y));
+}
+
+TEST_F(FittingTest, AStripKeptFreeAtTheFootTakesTheGameAndItsBackdropsAboveIt) {
+    const Vec2 screen{1080, 1920};
+    const float strip = 168.75f;
+    for (const float notch : {0.f, 40.f}) {
+        SCOPED_TRACE(notch);
+        world().SetSafeArea({{0, notch}, screen});
+        Enter(kPlay, screen);
+        Object& veil = world().sceneRoot().AddChild("Veil");
+        veil.Add<SpriteView>(model().arrSpriteAvatarOffline[0]);
+        veil.Add<BGHelpScale>();
+        Canvas& whole = world().sceneRoot().AddChild("Whole").Add<Canvas>();
+        whole.wholeScreen = true;
+        game->Step();
+        const float top = notch > 0 ? 92 : 0;
+
+        world().SetBottomInset(strip);
+        game->Step();
+        const Rect above{{0, top}, {screen.x, screen.y - strip}};
+        EXPECT_EQ(CameraOf("Main").Viewport(), above);
+        EXPECT_EQ(CameraOf("CameraUITop").Viewport(), above);
+        Placement placement;
+        world().Find("Popups")->Get<Canvas>()->Place(placement);
+        EXPECT_EQ(placement.clip, (Rect{{0, 0}, {screen.x, screen.y - strip}}));
+        whole.Place(placement);
+        EXPECT_EQ(placement.clip, (Rect{{0, 0}, screen}));
+        const float size = CameraOf("Main").orthographicSize;
+        const Vec2 seen = above.Size() * (2 * size / above.Size().y) / 1.6f;
+        EXPECT_THAT(veil.scale, IsAt(seen.x, seen.y)) << "the veil still fills the view";
+
+        world().SetBottomInset(0);
+        game->Step();
+        EXPECT_EQ(CameraOf("Main").Viewport(), (Rect{{0, top}, screen}));
+    }
 }
 
 TEST_F(FittingTest, TexturesAreReplacedInTurnBySmallOnesOnASmallScreen) {

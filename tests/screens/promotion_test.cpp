@@ -136,7 +136,7 @@ TEST_F(PromotionTest, AnEmptyMoreGamesPanelSaysSo) {
         const char* shown;
     };
     GoHome();
-    for (const Case& test : {Case{{}, "Version 0"}, Case{3, "Version 3"},
+    for (const Case& test : {Case{{}, "Version 0"}, Case{std::string("3"), "Version 3"},
                              Case{"2.95", "Version 2.95"}, Case{"soon", "Version 0"}}) {
         world().preferences().DeleteKey("Version");
         if (const auto* text = test.stored ? std::get_if<std::string>(&*test.stored) : nullptr) {

@@ -164,7 +164,11 @@ void RunMonkey(Session& session, int count) {
     struct Restore {
         Session& session;
         bool ignored;
-        ~Restore() { session.ignoresQuit = ignored; }
+        ~Restore() {
+            // The game plays on, as if the player had come back.
+            session.ignoresQuit = ignored;
+            session.world().WithdrawQuit();
+        }
     } restore{session, std::exchange(session.ignoresQuit, true)};
 
     for (int number = 1; number <= count; ++number) {
@@ -173,8 +177,6 @@ void RunMonkey(Session& session, int count) {
             monkey.Make(gesture);
             referee.Look();
             session.PlayFrames(monkey.Pause());
-            // A button that quits is as good a find as any other, and the run goes on.
-            session.world().CancelQuit();
         } catch (const CommandFailed& failure) {
             throw CommandFailed(
                 fmt::format("{}; at gesture {} of {}, \"{}\", of the monkey seeded {}",

@@ -10,8 +10,7 @@ class Session;
 /// any point, drags from cells to their neighbours and to any point, presses on cells, taps on
 /// the boosters, on the pause button and on whatever buttons are open, each followed by a wait
 /// of up to a second. It goes on in whatever scene the gestures lead to, and past a request to
-/// quit, which it takes back. Throws `CommandFailed`, with its seed and the gesture, when a rule of
-/// the board breaks.
+/// quit. Throws `CommandFailed`, with its seed and the gesture, when a rule of the board breaks.
 void RunMonkey(Session& session, int count);
 
 }  // namespace sugarvane

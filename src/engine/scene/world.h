@@ -89,8 +89,8 @@ public:
     const std::string& sceneName() const { return sceneName_; }
 
     void RequestQuit() { quitRequested_ = true; }
-    /// For a windowless run that goes on past a request to quit.
-    void CancelQuit() { quitRequested_ = false; }
+    /// For a tester who plays on after the game asked to quit.
+    void WithdrawQuit() { quitRequested_ = false; }
 
     Object& sceneRoot() const { return *sceneRoot_; }
 

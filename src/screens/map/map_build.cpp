@@ -294,9 +294,14 @@ Button& AddSideButton(Object& canvas, const char* name, float y, std::string_vie
 
 void AddTopBar(Object& canvas, MapScene& map) {
     map.coinText = Kit::AddCounter(canvas, "CoinBar", {}, "coin", "0");
-    map.coinText->object().parent()->At(Spot::kTopLeft, {146, -62});
+    Object& coinBar = map.coinText->object().parent()->At(Spot::kTopLeft, {146, -62});
+    // The coins lead to the free coins, and so does the plus beside them.
+    coinBar.Add<Button>().onClick.Connect(map, &MapScene::CoinButtonClick);
+    Button& store = Kit::AddIconButton(coinBar, "BtnStore", {}, "plus", Kit::Flavour::Green, 52);
+    store.object().At(Spot::kRight, {-2, 2});
+    store.onClick.Connect(map, &MapScene::StoreButtonClick);
     map.starText = Kit::AddCounter(canvas, "StarBar", {}, "star", "0");
-    map.starText->object().parent()->At(Spot::kTopLeft, {400, -62});
+    map.starText->object().parent()->At(Spot::kTopLeft, {426, -62});
 
     Button& settings = Kit::AddIconButton(canvas, "BtnSetting", {}, "settings");
     settings.object().At(Spot::kTopRight, {-64, -62});

@@ -436,6 +436,19 @@ PopupOpener& AddOpener(Object& popups, const char* name, const char* path) {
     return popups.AddChild(name).Add<PopupOpener>(path);
 }
 
+/// The board tells the first analytics service, through the advert manager, that a level is in
+/// play and when it asks for a rating.
+void ConnectAnalytics(Board& board) {
+    board.onScreenHit.Connect(board, [] {
+        if (AdmobManager* adverts = AdmobManager::Instance()) adverts->firebase_AnalyticHitScreen();
+    });
+    board.onRatePromptShown.Connect(board, [] {
+        if (AdmobManager* adverts = AdmobManager::Instance()) {
+            adverts->firebase_LogEvent_ShowRateReview();
+        }
+    });
+}
+
 Board& AddBoard(Object& scene) {
     Object& object = scene.AddChild("Board");
     Board& board = object.Add<Board>();
@@ -443,6 +456,7 @@ Board& AddBoard(Object& scene) {
         if (CanvasGuiController* tips = CanvasGuiController::Instance.IfLiving())
             tips->HideImageGui();
     });
+    ConnectAnalytics(board);
     board.onBannerWanted.Connect(board, [](bool shown) {
         if (AdmobManager* adverts = AdmobManager::Reachable()) adverts->ShowBanner(shown);
     });
@@ -513,11 +527,6 @@ void BuildPlayScene(Object& scene) {
     board.objHintGroup = AddHintOffer(popups, board);
     board.objTapToSkip = AddTapToSkip(popups);
     board.objMenuRate = AddMenuRate(popups);
-    board.onRatePromptShown.Connect(board, [] {
-        if (AdmobManager* adverts = AdmobManager::Instance()) {
-            adverts->firebase_LogEvent_ShowRateReview();
-        }
-    });
     board.m_canvas = top;
 
     auto& resolution = *cameras.main.object().Get<CameraResolution>();

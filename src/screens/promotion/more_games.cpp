@@ -98,7 +98,8 @@ void MoreGameController::OpenMoreGame() {
     if (!content) return;
     for (const auto& row : content->children()) row->Destroy();
     if (Text* label = m_txVersion.IfLiving()) {
-        label->text = fmt::format("Version {}", DataManager::GetClientVersion(world().preferences()));
+        label->text =
+            fmt::format("Version {}", DataManager::GetClientVersion(world().preferences()));
     }
     const int count = CountOfApps();
     content->size = {0, float(count) * kRowHeight + kListRoom};
