@@ -28,6 +28,7 @@
 #include "screens/play/play_scene.h"
 #include "screens/promotion/more_games.h"
 #include "screens/promotion/native_game.h"
+#include "screens/rating/rating.h"
 #include "screens/rewards/daily_rewards.h"
 #include "screens/rewards/daily_rewards_popup.h"
 #include "screens/rewards/reward_show.h"
@@ -126,6 +127,7 @@ Catalog GameContents() {
     AddFreeCoinsTemplates(catalog);
     AddShopTemplates(catalog);
     AddMapTemplates(catalog);
+    AddRateTemplates(catalog, MapPopups::kRate);
     catalog.templates[MapPopups::kMyInfor] = BuildMyInforPopup;
     catalog.templates[MapPopups::kChangeAvatar] = BuildChangeAvatarPopup;
     AddTutorialTemplates(catalog);

@@ -21,6 +21,7 @@
 #include "platform/game_analytics_stand_in.h"
 #include "platform/remote_config_file.h"
 #include "platform/second_network_stand_in.h"
+#include "platform/store_review_stand_in.h"
 #include "screens/home/home_scene.h"
 #include "screens/promotion/more_games.h"
 #include "services/advert_manager.h"
@@ -46,6 +47,12 @@ void AddFacebook(Object& scene, ClientGameController& model) {
         facebook, [](const std::string& userID, const std::function<void(Sprite)>& callback) {
             FBGraph::LoadImgFromID(userID, callback);
         });
+}
+
+/// The store's review sheet, on its stand-in, which is all that a computer has. The advert
+/// manager runs it.
+StoreReview& AddStoreReview(Object& adverts) {
+    return adverts.Add<StoreReviewStandIn>();
 }
 
 /// The remote values and both analytics services, on the stand-ins that a computer has. They
@@ -114,8 +121,13 @@ void AddAdverts(Object& scene) {
     Object& object = scene.AddChild("AdmobManager");
     FirstNetworkStandIn& first = object.Add<FirstNetworkStandIn>();
     SecondNetworkStandIn& second = object.Add<SecondNetworkStandIn>();
-    AdmobManager& adverts = object.Add<AdmobManager>(
-        AdvertServices{first, second, &services.remoteConfig, &services.analytics});
+    StoreReview& review = AddStoreReview(object);
+    AdmobManager& adverts =
+        object.Add<AdmobManager>(AdvertServices{.firstNetwork = first,
+                                                .secondNetwork = second,
+                                                .remoteConfig = &services.remoteConfig,
+                                                .analytics = &services.analytics,
+                                                .storeReview = &review});
     const Settings& settings = scene.world().settings();
     adverts.m_sAndroidBannerID = settings.Get<std::string>("advertBannerUnit");
     adverts.m_sAndroidInterstitialID = settings.Get<std::string>("advertInterstitialUnit");

@@ -44,7 +44,9 @@ ResultPopups CountResultPopups(const Board& board) {
     const Object* canvas = board.world().Find(kPopupCanvas);
     if (!canvas) return count;
     for (const auto& child : canvas->children()) {
-        if (child->IsEnding()) continue;
+        // A popup on its way out tells of a result no more: five more moves close the lost one.
+        const Popup* popup = child->Get<Popup>();
+        if (child->IsEnding() || (popup && popup->IsClosing())) continue;
         count.wins += child->name == kWinPopup;
         count.losses += child->name == kLosePopup;
     }

@@ -9,16 +9,15 @@
 #include <nlohmann/json.hpp>
 
 #include "core/kit.h"
-#include "core/popups/popup_kit.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
-#include "engine/draw/canvas.h"
 #include "engine/ports/storage.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/input_field.h"
 #include "platform/cairo_surface.h"
 #include "platform/owned.h"
+#include "platform/stand_in_sheet.h"
 
 namespace sugarvane {
 namespace {
@@ -26,11 +25,6 @@ namespace {
 using GText = Owned<char, g_free>;
 using Layout = Owned<PangoLayout, g_object_unref>;
 using FontDescription = Owned<PangoFontDescription, pango_font_description_free>;
-
-/// Over the game, its popups and the developer's panel.
-constexpr int kSheetOrder = 5;
-
-constexpr float kSheetSeconds = 0.5f;
 
 /// Badge colours: darker sweets, so that white letters read on all of them.
 constexpr std::array<std::uint32_t, 8> kBadgeColours{0xd6336c, 0x7048e8, 0x1c7ed6, 0x0c8599,
@@ -194,15 +188,7 @@ void FacebookStandIn::LoadSession() {
 }
 
 void FacebookStandIn::OpenSheet() {
-    Object& sheet = object().AddChild("FacebookSheet");
-    sheet.Add<Canvas>().sortingOrder = kSheetOrder;
-    sheet_ = sheet;
-    Object& top = sheet.AddChild("FacebookLogin");
-    Popup& popup = Kit::MakePopup(top);
-    sheetPopup_ = popup;
-
-    Object& panel = Kit::AddPanel(top, "Panel", {0, 0}, {640, 620});
-    Kit::AddRibbon(panel, "Title", "Facebook");
+    Object& panel = sheet_.Open(object(), "FacebookSheet", "FacebookLogin", "Facebook", {640, 620});
     Kit::AddLabel(panel, "Words", {0, 140}, {540, 160},
                   "This is a local stand-in for Facebook. It asks only for a name, never a "
                   "password, and nothing leaves this device.",
@@ -216,12 +202,11 @@ void FacebookStandIn::OpenSheet() {
             const InputField* name = nameField_.IfLiving();
             if (name && !CleanName(name->text()).empty()) CloseSheet(true);
         });
-    popup.Open();
     if (onHide_) onHide_(true);
 }
 
 void FacebookStandIn::CloseSheet(bool accepted) {
-    if (Object* sheet = sheet_.IfLiving()) {
+    if (sheet_.IsOpen()) {
         if (const InputField* field = nameField_.IfLiving(); field && accepted) {
             const std::string name = CleanName(field->text());
             session_ = Session{IdForName(name), name};
@@ -229,9 +214,7 @@ void FacebookStandIn::CloseSheet(bool accepted) {
             world().storage().Write(kSessionFile,
                                     nlohmann::json{{"id", session_->id}, {"name", name}}.dump());
         }
-        if (Popup* popup = sheetPopup_.IfLiving()) popup->Close();
-        sheet->DestroyAfter(kSheetSeconds);
-        sheet_ = {};
+        sheet_.Close();
         if (onHide_) onHide_(false);
     }
     FacebookLoginResult result;

@@ -8,11 +8,11 @@
 #include "engine/ports/picture.h"
 #include "engine/scene/component.h"
 #include "online/facebook/facebook_service.h"
+#include "platform/stand_in_sheet.h"
 
 namespace sugarvane {
 
 class InputField;
-class Popup;
 
 /// Logging in shows a sheet over the game that asks for a name, and only that. The same name
 /// gives the same id on any device, and a round badge of its initials stands for the picture.
@@ -60,8 +60,7 @@ private:
     Sprite picture_;  ///< The session's badge, once asked for.
     LoginHandler waitingLogin_;
     std::function<void(bool)> onHide_;
-    Handle<Object> sheet_;
-    Handle<Popup> sheetPopup_;
+    StandInSheet sheet_;
     Handle<InputField> nameField_;
 };
 

@@ -40,12 +40,16 @@ void AddCloud(Object& sky, const char* art, Vec2 position, float drift) {
 
 void ReadRateGameStrings(const Resources& resources, std::string_view language,
                          Configure& configure) {
-    const std::string path =
-        "rategame/languages/" + LanguageHelp::ConvertToLangugeFileName(language);
+    ReadRateGameFile(resources,
+                     "rategame/languages/" + LanguageHelp::ConvertToLangugeFileName(language),
+                     configure);
+}
+
+void ReadRateGameFile(const Resources& resources, const std::string& path, Configure& configure) {
     const std::optional<std::string> text = resources.LoadText(path);
     pugi::xml_document document;
     if (!text || !document.load_buffer(text->data(), text->size())) {
-        Log::Warning("The rating texts stay in English: {} cannot be read", path);
+        Log::Warning("The rating texts stay as they were: {} cannot be read", path);
         return;
     }
     const pugi::xml_node root = document.document_element();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/scene/component.h"
@@ -32,5 +33,8 @@ private:
 /// that the file lacks, or a file that is missing or unreadable, leaves the text as it was.
 void ReadRateGameStrings(const Resources& resources, std::string_view language,
                          Configure& configure);
+
+/// The same from one file, by its path: "rategame/languages/values-fr/strings".
+void ReadRateGameFile(const Resources& resources, const std::string& path, Configure& configure);
 
 }  // namespace sugarvane

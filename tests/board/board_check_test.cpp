@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "board/board_check.h"
+#include "core/popups/popup_kit.h"
+#include "engine/scene/world.h"
 #include "support/board_fixture.h"
 
 namespace sugarvane {
@@ -53,6 +55,17 @@ TEST_F(BoardCheckTest, ABusyBoardIsLookedAtOnlyForWhatHoldsAlways) {
     board().lockSwap = true;
     board().flyingItems = 2;
     board().GetNode(0, 0)->item->object().SetWorldPosition({9, 9});
+    EXPECT_EQ(CheckBoard(board()), std::nullopt);
+}
+
+TEST_F(BoardCheckTest, AResultPopupTellsOfTheResultUntilItCloses) {
+    Object& canvas = board().world().sceneRoot().AddChild(kPopupCanvas);
+    Popup& popup = Kit::MakePopup(canvas.AddChild("LosePopup(Clone)"));
+    Play();
+    EXPECT_THAT(CheckBoard(board()).value_or("kept"),
+                HasSubstr("the lose popup is open, but the level is"));
+    // Five more moves take the level back into play as the popup leaves.
+    popup.CloseNoSound();
     EXPECT_EQ(CheckBoard(board()), std::nullopt);
 }
 

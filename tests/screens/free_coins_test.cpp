@@ -12,25 +12,12 @@
 #include "screens/map/map_scene.h"
 #include "services/game_analytics.h"
 #include "support/advert_fixture.h"
+#include "support/game_analytics_fixture.h"
 #include "support/log_capture.h"
 #include "support/world_fixture.h"
 
 namespace sugarvane {
 namespace {
-
-class AdEvents final : public GameAnalytics {
-public:
-    std::vector<std::string> placements;
-
-    void Initialize() override {}
-    void SetCustomId(std::string) override {}
-    void NewDesignEvent(std::string) override {}
-    void NewProgressionEvent(ProgressionStatus, std::string, std::string, int) override {}
-    void NewProgressionEvent(ProgressionStatus, std::string, std::string, std::string) override {}
-    void NewAdEvent(AdAction, AdType, std::string, std::string placement) override {
-        placements.push_back(std::move(placement));
-    }
-};
 
 /// A map with its coin label and the popups that the panel opens, and a scene with neither map
 /// nor board.
@@ -59,7 +46,7 @@ class FreeCoinsTest : protected WithAdverts, public WorldTest {
 protected:
     FreeCoinsTest() : WorldTest(Contents()) {
         Play(2);
-        analytics = &world.keptRoot().AddChild("Analytics").Add<AdEvents>();
+        analytics = &world.keptRoot().AddChild("Analytics").Add<FakeGameAnalytics>();
         GameAnalytics::instance = *analytics;
         adverts.second.ready = true;
         adverts.Install(world.sceneRoot());
@@ -98,7 +85,7 @@ protected:
     bool RewardShown() const { return world.Find("RewardShowing(Clone)"); }
 
     const LogCapture log;
-    AdEvents* analytics = nullptr;
+    FakeGameAnalytics* analytics = nullptr;
 };
 
 TEST_F(FreeCoinsTest, EachOfferShowsOnlyWhenItsAdvertIsReadyAsThePanelOpens) {

@@ -24,24 +24,13 @@
 #include "services/advert_manager.h"
 #include "services/game_analytics.h"
 #include "support/advert_fixture.h"
+#include "support/game_analytics_fixture.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
 
 namespace sugarvane {
 namespace {
-
-class FakeAnalytics final : public GameAnalytics {
-public:
-    std::vector<std::string> designs;
-
-    void Initialize() override {}
-    void SetCustomId(std::string) override {}
-    void NewDesignEvent(std::string eventId) override { designs.push_back(std::move(eventId)); }
-    void NewProgressionEvent(ProgressionStatus, std::string, std::string, int) override {}
-    void NewProgressionEvent(ProgressionStatus, std::string, std::string, std::string) override {}
-    void NewAdEvent(AdAction, AdType, std::string, std::string) override {}
-};
 
 /// The shop of that template, while it is open.
 UIBoosterPopup* OpenShop(const World& world, const char* path) {
@@ -76,7 +65,7 @@ protected:
             events.emplace_back(path.substr(path.find('/') + 1));
         };
         Play(2);
-        analytics = &Add("Analytics").Add<FakeAnalytics>();
+        analytics = &Add("Analytics").Add<FakeGameAnalytics>();
         GameAnalytics::instance = *analytics;
         // Its videos are always ready.
         manager = &adverts.Install(world.sceneRoot());
@@ -111,7 +100,7 @@ protected:
 
     const LogCapture log;
     // In the map's scene, which the first frame opens.
-    FakeAnalytics* analytics = nullptr;
+    FakeGameAnalytics* analytics = nullptr;
     AdvertFixture adverts;
     AdmobManager* manager = nullptr;
 };

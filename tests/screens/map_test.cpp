@@ -23,6 +23,7 @@
 #include "screens/map/map_tutorial.h"
 #include "screens/map/switch_world.h"
 #include "screens/map/ui_level.h"
+#include "screens/rating/rating.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
 #include "support/world_fixture.h"
@@ -262,7 +263,7 @@ TEST_F(MapTest, ADueRatingPromptComesBeforeTheWaitingLevelUnlessThePlayerHasRate
     configure().m_iNumLevelPlayed = 12;
     configure().iMapScene_Show_Model = 0;
     const auto opens = [this](int rateCount, bool withPopup) {
-        world().preferences().SetInt(MapKeys::kRateCount, rateCount);
+        world().preferences().SetInt(RatingKeys::kRateCount, rateCount);
         if (!withPopup) catalog.templates.erase(MapPopups::kRate);
         configure().autoPopup = 37;
         Open(1);
@@ -273,7 +274,7 @@ TEST_F(MapTest, ADueRatingPromptComesBeforeTheWaitingLevelUnlessThePlayerHasRate
     };
     EXPECT_EQ(opens(5, true), std::tuple(true, false, true)) << "rated enough: the level opens";
     EXPECT_EQ(opens(0, true), std::tuple(true, true, false)) << "the prompt first";
-    MapScene::OnOpenLevelPopup.Emit();
+    RatePopupController::OnOpenLevelPopup.Emit();
     PlaySeconds(1);
     EXPECT_TRUE(Found("Level 37/Button/LevelActiveAction(Clone)")) << "then the level";
     EXPECT_EQ(opens(0, false), std::tuple(true, false, true)) << "no prompt to wait for";

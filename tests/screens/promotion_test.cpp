@@ -39,6 +39,7 @@ protected:
         AddHomeTemplates(catalog);
         AddMoreGameTemplates(catalog);
         AddQuitPopupTemplate(catalog);
+        settings = {"storeAddress=http://store.test"};
         Restart();
         Log::Redirect([this](Log::Level, std::string_view message) {
             constexpr std::string_view kLink = "Link opened: ";

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -28,7 +30,9 @@ protected:
 
     void Restart() {
         game.reset();
-        game.emplace(catalog, Options{.dataDir = folder.path(), .resources = resources.path()});
+        game.emplace(
+            catalog,
+            Options{.dataDir = folder.path(), .resources = resources.path(), .settings = settings});
         game->Step();
     }
 
@@ -51,6 +55,7 @@ protected:
     TempFolder folder;
     TempFolder resources;  ///< Searched before the shipped ones.
     Catalog catalog{"Start", {{"Start", AddManagers}}, {}};
+    std::vector<std::string> settings;  ///< "NAME=VALUE", over the shipped ones.
     std::optional<Headless> game;
 };
 

@@ -10,6 +10,7 @@
 namespace sugarvane {
 
 void Popup::Open() {
+    closing_ = false;
     AddBackground();
     if (object().name == "TargetPopup(Clone)") object().DestroyAfter(3);
 }
@@ -25,6 +26,7 @@ void Popup::Closed() {
 }
 
 void Popup::Leave(const char* openState, const char* closingState, float seconds) {
+    closing_ = true;
     Animator* animator = object().Get<Animator>();
     if (animator && animator->state() == openState) animator->Play(closingState);
     for (Button* button : object().GetAllInBranch<Button>()) button->interactable = false;

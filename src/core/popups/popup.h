@@ -33,6 +33,9 @@ public:
     void Closed();
     void ClosedNoSound() { Leave("Opened", "Closed", 0.7f); }
 
+    /// From a close until the popup has gone.
+    bool IsClosing() const { return closing_; }
+
     void AddBackground();
 
     /// Fades the dimming out. It still keeps the pointer until the popup has gone.
@@ -47,6 +50,7 @@ private:
     void FadeBackground(float opacity, float seconds);
 
     Handle<Object> m_background;
+    bool closing_ = false;
 };
 
 /// The click of a button that opens or closes a popup. It waits for the end of the frame, and so

@@ -35,6 +35,25 @@ std::string ToLowerCase(std::string_view text) {
     return lower;
 }
 
+std::string PercentEncoded(std::string_view text) {
+    constexpr std::string_view kHex = "0123456789ABCDEF";
+    std::string encoded;
+    for (const char character : text) {
+        const auto byte = static_cast<unsigned char>(character);
+        const bool kept = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
+                          (byte >= '0' && byte <= '9') || byte == '-' || byte == '_' ||
+                          byte == '.' || byte == '~';
+        if (kept) {
+            encoded += character;
+        } else {
+            encoded += '%';
+            encoded += kHex[byte >> 4];
+            encoded += kHex[byte & 0xf];
+        }
+    }
+    return encoded;
+}
+
 std::string WithThousands(long long number) {
     const std::string digits = std::to_string(number < 0 ? -(number + 1) + 1ULL : number + 0ULL);
     std::string grouped = number < 0 ? "-" : "";

@@ -22,6 +22,10 @@ std::optional<int> ParseInteger(std::string_view text);
 /// Changes only the letters A to Z.
 std::string ToLowerCase(std::string_view text);
 
+/// Every byte but letters, digits and "-_.~" as "%XX" in capitals, so that the text is one
+/// harmless part of an address: "a b&c" reads "a%20b%26c".
+std::string PercentEncoded(std::string_view text);
+
 /// A whole number with a comma between each group of three digits: "-12,480".
 std::string WithThousands(long long number);
 

@@ -6,6 +6,7 @@
 #include "core/player/game_data.h"
 #include "core/settings/configure.h"
 #include "core/sound/audio_manager.h"
+#include "engine/base/strings.h"
 #include "engine/data/preferences.h"
 #include "engine/motion/animator.h"
 #include "engine/ports/device.h"
@@ -99,19 +100,7 @@ void TheEmailController::SendEmail(World& world, const std::string& email,
 }
 
 std::string TheEmailController::MyEscapeURL(std::string_view url) {
-    std::string escaped;
-    for (const char character : url) {
-        const auto byte = static_cast<unsigned char>(character);
-        const bool kept = (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z') ||
-                          (byte >= '0' && byte <= '9') || byte == '-' || byte == '_' ||
-                          byte == '.' || byte == '~';
-        if (kept) {
-            escaped += character;
-        } else {
-            escaped += fmt::format("%{:02X}", byte);
-        }
-    }
-    return escaped;
+    return PercentEncoded(url);
 }
 
 }  // namespace sugarvane

@@ -20,6 +20,7 @@
 #include "screens/home/small_scenes.h"
 #include "screens/logo.h"
 #include "screens/promotion/update_prompt.h"
+#include "screens/rating/rating.h"
 #include "screens/sprinkles.h"
 #include "services/advert_manager.h"
 #include "services/game_analytics.h"
@@ -220,7 +221,10 @@ void BuildHomeScene(Object& scene) {
     Object& controller = canvasObject.AddChild("HomeScene");
     HomeScene& home = controller.Add<HomeScene>();
 
-    AddLogo(canvasObject, {0, 96});
+    Object& logo = AddLogo(canvasObject, {0, 96});
+    // Between the rooster and the red cookie: it moves with the logo, which keeps it clear of the
+    // cookies and of the buttons down the top right corner on every shape of screen.
+    AddRateButton(logo, "BtnRate", {146, 464}, &Rate::Rate1Game_HomeScene, 100);
     Button& secret =
         canvasObject.AddChild("SecretArea").At({0, 96}).Sized({420, 150}).Add<Button>();
     secret.onClick.Connect(home, &HomeScene::OnClickBtn_ToShowCrack);

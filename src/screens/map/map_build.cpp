@@ -36,6 +36,7 @@
 #include "screens/map/road_strip.h"
 #include "screens/map/switch_world.h"
 #include "screens/map/ui_level.h"
+#include "screens/rating/rating.h"
 
 namespace sugarvane {
 namespace {
@@ -314,6 +315,11 @@ void AddTopBar(Object& canvas, MapScene& map) {
         .onClick.Connect(map, &MapScene::OnClickBtn_FriendsList);
     AddSideButton(canvas, "BtnRank", -526, "ranking", Kit::Flavour::Teal)
         .onClick.Connect(map, &MapScene::OnClickBtn_RankList);
+    // The map decides as it opens whether the player still sees it.
+    Button& rate = AddRateButton(canvas, "BtnRateOnMap", {}, &Rate::Rate1Game_MapScene, 104);
+    rate.object().At(Spot::kTopLeft, {68, -644});
+    rate.object().SetActive(false);
+    map.objBtnRateOnMap = rate.object();
 
     // Across from them, under the settings: the maker's other games, which the game wires.
     Kit::AddIconButton(canvas, "BtnMoreGames", {}, "more_games", Kit::Flavour::Teal, 104)

@@ -45,9 +45,6 @@ namespace sugarvane::MapKeys {
 /// The level that the map scrolls to and the player's marker stands on; an int.
 inline constexpr const char* kLastClickLevel = "LAST-CLICK-LEVEL";
 
-/// How often the player has been asked to rate the game; an int that the rating popup writes.
-inline constexpr const char* kRateCount = "RATE_COUNT";
-
 /// When the daily reward was last claimed, in ISO 8601; written by the daily rewards.
 inline constexpr const char* kLastRewardTime = "LastRewardTime";
 

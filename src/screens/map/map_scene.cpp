@@ -21,6 +21,7 @@
 #include "screens/map/map_levels.h"
 #include "screens/map/map_rules.h"
 #include "screens/map/ui_level.h"
+#include "screens/rating/rating.h"
 #include "services/advert_manager.h"
 
 namespace sugarvane {
@@ -39,7 +40,6 @@ constexpr float kTargetShownAbove = 250;
 /// What lasts as long as the run of the game.
 struct MapRun final : Component {
     bool isCheckReward = false;
-    bool rateShown = false;  ///< Kept here while there is no advert manager to keep it.
 };
 
 void Open(const Handle<PopupOpener>& opener) {
@@ -70,12 +70,12 @@ void MapScene::OnCreate() {
 
 void MapScene::OnEnable() {
     ClientGameController::OnChangeAvatar.Connect(*this, &MapScene::UpdateAvataForCharacterMe);
-    OnOpenLevelPopup.Connect(*this, &MapScene::CheckOpenLevelPopup);
+    RatePopupController::OnOpenLevelPopup.Connect(*this, &MapScene::CheckOpenLevelPopup);
 }
 
 void MapScene::OnDisable() {
     ClientGameController::OnChangeAvatar.Disconnect(*this);
-    OnOpenLevelPopup.Disconnect(*this);
+    RatePopupController::OnOpenLevelPopup.Disconnect(*this);
 }
 
 void MapScene::OnStart() {
@@ -87,7 +87,7 @@ void MapScene::OnStart() {
     UpdateCoinAmountLabel();
     if (!CheckNeedShowRate()) CheckOpenLevelPopup();
     const Configure& configure = *Configure::instance;
-    if (world().preferences().GetInt(MapKeys::kRateCount) < configure.iMax_RateCount) {
+    if (world().preferences().GetInt(RatingKeys::kRateCount) < configure.iMax_RateCount) {
         if (m_bIsNeedShowRate) StartRoutine(WaitShowRate());
     } else if (m_bIsNeedShowRate) {
         CheckOpenLevelPopup();
@@ -111,7 +111,7 @@ void MapScene::OnStart() {
     if (AdmobManager* adverts = AdmobManager::Instance()) adverts->firebase_AnalyticHitScreen();
     if (Object* rate = objBtnRateOnMap.IfLiving()) {
         rate->SetActive(RateButtonIsShown(ActiveLevel(),
-                                          world().preferences().GetInt(MapKeys::kRateCount),
+                                          world().preferences().GetInt(RatingKeys::kRateCount),
                                           configure.iMax_RateCount));
     }
 }
@@ -147,8 +147,7 @@ bool MapScene::CheckNeedShowRate() {
     m_bIsNeedShowRate = RatingIsDue({
         .enabled = configure.bMapScene_Show_MenuRate,
         .model = configure.iMapScene_Show_Model,
-        .shownThisRun =
-            adverts ? adverts->m_bIsShowRateThisSession : world().Shared<MapRun>().rateShown,
+        .shownThisRun = adverts && adverts->m_bIsShowRateThisSession,
         .levelsPlayed = configure.m_iNumLevelPlayed,
         .everyLevels = configure.iMapScene_ShowRate_TimeNumber,
         .pendingLevel = loader ? loader->level : configure.autoPopup,
@@ -168,11 +167,7 @@ Routine MapScene::WaitShowRate() {
         co_return;
     }
     opener->OpenPopupOnce();
-    if (AdmobManager* adverts = AdmobManager::Instance()) {
-        adverts->m_bIsShowRateThisSession = true;
-    } else {
-        world().Shared<MapRun>().rateShown = true;
-    }
+    if (AdmobManager* adverts = AdmobManager::Instance()) adverts->m_bIsShowRateThisSession = true;
 }
 
 void MapScene::ShowRatePopupNow() {

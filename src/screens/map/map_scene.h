@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/base/geometry.h"
-#include "engine/base/signal.h"
 #include "engine/ports/picture.h"
 #include "engine/scene/component.h"
 #include "online/profile/avatar_picker_host.h"
@@ -32,10 +31,6 @@ class UILevel;
 class MapScene final : public Component, public AvatarPickerHost {
 public:
     static inline thread_local Handle<MapScene> Instance;
-
-    /// Raised by the rating popup whenever one of its buttons closes it: the map goes on with
-    /// the level that is waiting.
-    static inline thread_local Signal<> OnOpenLevelPopup;
 
     /// What lasts for the whole run of the game: whether the daily reward has been looked at.
     static bool& isCheckReward(World& world);

@@ -18,6 +18,7 @@
 #include "screens/play/play_scene.h"
 #include "screens/play/result_popups.h"
 #include "screens/play/target_slots.h"
+#include "screens/rating/rating.h"
 
 namespace sugarvane {
 namespace {
@@ -96,8 +97,9 @@ void BuildSettingsPopup(Object& top) {
     close.onClick.Connect(menu, &UISettingsPopup::CloseButtonClick);
     close.onClick.Connect(popup, &Popup::Close);
 
-    SoundButton::AddTo(panel, "BtnSound", {-90, 110});
-    MusicButton::AddTo(panel, "BtnMusic", {90, 110});
+    SoundButton::AddTo(panel, "BtnSound", {-150, 110});
+    MusicButton::AddTo(panel, "BtnMusic", {0, 110});
+    AddRateButton(panel, "BtnRate", {150, 110}, &Rate::Rate1Game_MenuPause, 124);
     Kit::AddButton(panel, "BtnMap", {0, -50}, "Map", Kit::Flavour::Teal)
         .onClick.Connect(menu, &UISettingsPopup::GoToMap);
     Kit::AddButton(panel, "BtnReplay", {0, -180}, "Replay")

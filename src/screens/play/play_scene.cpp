@@ -17,6 +17,7 @@
 #include "core/player/game_data.h"
 #include "core/popups/animated_button.h"
 #include "core/popups/popup.h"
+#include "core/popups/popup_kit.h"
 #include "core/popups/popup_opener.h"
 #include "core/settings/configure.h"
 #include "core/sound/background_music.h"
@@ -40,6 +41,7 @@
 #include "screens/play/result_popups.h"
 #include "screens/play/target_slots.h"
 #include "screens/play/top_bar.h"
+#include "screens/rating/rating.h"
 #include "screens/rewards/reward_show.h"
 #include "services/advert_manager.h"
 
@@ -387,6 +389,31 @@ Object& AddHintOffer(Object& canvas, Board& board) {
     return group;
 }
 
+/// The board's rating menu. The stars lead straight to the store.
+Object& AddMenuRate(Object& canvas) {
+    Object& group = AddOverlay(canvas, "MenuRate", {600, 660});
+    MenuRate& menu = group.Add<MenuRate>();
+    Object& panel = *group.Find("Panel");
+    Kit::AddRibbon(panel, "Title", "Enjoying it?");
+    Kit::AddCloseButton(panel).onClick.Connect(menu, &MenuRate::OnClickBtnClose);
+
+    Object& stars = panel.AddChild("BtnRateStars").At({0, 130}).Sized({480, 100});
+    Button& starsButton = stars.Add<Button>();
+    starsButton.face = AddStarRow(stars, "Face", {});
+    starsButton.onClick.Connect(stars.Add<Rate>(), &Rate::Rate1Game_AskMenu);
+    Kit::AddLabel(panel, "Words", {0, 10}, {500, 110},
+                  "Would you give us five stars? It takes a moment, and helps us bake more levels.",
+                  Kit::Paragraph(30));
+    Kit::AddButton(panel, "BtnNo", {-130, -100}, "No", Kit::Flavour::Pink, {230, 104})
+        .onClick.Connect(menu, &MenuRate::OnClickBtnNo);
+    Kit::AddButton(panel, "BtnYes", {130, -100}, "Rate", Kit::Flavour::Green, {230, 104})
+        .onClick.Connect(menu, &MenuRate::OnClickBtnYes);
+    Kit::AddButton(panel, "BtnNever", {0, -222}, "Don't ask again", Kit::Flavour::Pink, {340, 88})
+        .onClick.Connect(menu, &MenuRate::OnClickBtnNerver);
+    group.SetActive(false);
+    return group;
+}
+
 Object& AddTapToSkip(Object& canvas) {
     Object& overlay = canvas.AddChild("TapToSkip").Stretched();
     auto& skip = overlay.Add<TapToSkip>();
@@ -499,6 +526,7 @@ void BuildPlayScene(Object& scene) {
     board.objCoinBar = AddCoinBar(popups);
     board.objHintGroup = AddHintOffer(popups, board);
     board.objTapToSkip = AddTapToSkip(popups);
+    board.objMenuRate = AddMenuRate(popups);
     board.m_canvas = top;
 
     auto& resolution = *cameras.main.object().Get<CameraResolution>();

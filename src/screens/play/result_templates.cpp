@@ -26,6 +26,7 @@
 #include "screens/play/result_popups.h"
 #include "screens/play/result_rules.h"
 #include "screens/play/target_icons.h"
+#include "screens/rating/rating.h"
 
 namespace sugarvane {
 namespace {
@@ -220,6 +221,7 @@ void BuildWinPopup(Object& top) {
     popup.buttonText = CaptionOf(next);
     next.onClick.Connect(popup, &UIWinPopup::MapAutoPopup);
     next.onClick.Connect(popup, &UIWinPopup::OnClickBtn_Next);
+    AddRateButton(panel, "BtnRate", {-236, -410}, &Rate::Rate1Game_MenuWin);
 }
 
 void BuildFlyingCoin(Object& coin) {
