@@ -116,10 +116,11 @@ UpdateGameController& AddUpdatePrompt(Object& canvas, Object& popupCanvas) {
     if (Object* label = face.Find("Label")) label->At({28, 20}).Sized({170, 48});
     const TextStyle small = Kit::Iced(22, Kit::kCaramel);
     script.txCurVersion =
-        Kit::AddLabel(face, "Current", {-36, -26}, {96, 28}, "", Kit::Aligned(small, Align::Right));
-    Kit::AddLabel(face, "To", {24, -26}, {24, 28}, "to", small);
+        Kit::AddLabel(face, "Current", {-42, -26}, {92, 28}, "", Kit::Aligned(small, Align::Right));
+    // A word with room on both sides, so that the versions never touch it.
+    Kit::AddLabel(face, "To", {24, -26}, {36, 28}, "to", small);
     script.txLastVersion =
-        Kit::AddLabel(face, "Last", {84, -26}, {96, 28}, "", Kit::Aligned(small, Align::Left));
+        Kit::AddLabel(face, "Last", {88, -26}, {90, 28}, "", Kit::Aligned(small, Align::Left));
     script.txNumberUpdate = Kit::AddBadge(button.object(), "Badge", "1");
     script.objBtnUpdateGame = button.object();
 
