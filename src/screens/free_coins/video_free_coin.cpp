@@ -219,4 +219,8 @@ void VideoFreeCoinController::PlaySoundClick() {
     Click();
 }
 
+void VideoFreeCoinController::AdsShowComplete() {
+    Log::Info("The full-screen advert was watched");
+}
+
 }  // namespace sugarvane

@@ -57,6 +57,8 @@ public:
 
     void ShowNotif(std::string text);
     void PlaySoundClick();
+    /// For a full-screen advert watched to its end; nothing listens with it.
+    void AdsShowComplete();
 
 private:
     /// Pays, and then plays the coin sound.

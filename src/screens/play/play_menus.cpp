@@ -101,11 +101,9 @@ void RequestHintController::OnEnable() {
 
 void RequestHintController::OnClickBtn_ShowQuovaVideoAds() {
     Click();
+    // With no video ready the manager says so in its log, and the offer stays as it is.
     AdmobManager* adverts = AdmobManager::Instance();
-    if (!adverts || !adverts->CheckQuova_RewardAvailable()) {
-        OnQuovaAdsNotReady();
-        return;
-    }
+    if (!adverts) return;
     // The hints belong to this level: they are given while its board lives.
     VideoEnds ends =
         VideoEnds::FirstOf(PaidEvenWhenGone(*this, &RequestHintController::OnQuovaAdsFinished,

@@ -24,6 +24,10 @@ public:
 
     /// Quits at once, without a sound.
     void OnClickBtn_No();
+
+    /// The panel has no close of its own: the question around it closes.
+    void OnClickBtn_Close() {}
+    void DisableAdsGame() {}
 };
 
 inline constexpr const char* kQuitPopup = "Prefabs/Promotion/QuitPopup";
