@@ -13,6 +13,7 @@
 #include "online/server_game_controller.h"
 #include "screens/map/map_popups.h"
 #include "screens/map/map_scene.h"
+#include "support/bare_map.h"
 #include "support/player_fixture.h"
 
 namespace sugarvane {
@@ -26,10 +27,8 @@ protected:
         catalog = GameContents();
         catalog.firstScene = "Map";
         catalog.scenes["Map"] = [](Object& scene) {
-            AddManagers(scene);
-            scene.AddChild(kPopupCanvas).Add<Canvas>();
-            Object& object = scene.AddChild("MapScene");
-            MapScene& map = object.Add<MapScene>();
+            MapScene& map = AddBareMap(scene);
+            Object& object = map.object();
             map.myInforPopup = object.AddChild("MyInfor").Add<PopupOpener>(MapPopups::kMyInfor);
             map.changeAvatarPopup =
                 object.AddChild("ChangeAvataMenu").Add<PopupOpener>(MapPopups::kChangeAvatar);

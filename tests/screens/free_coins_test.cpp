@@ -12,6 +12,7 @@
 #include "screens/map/map_scene.h"
 #include "services/game_analytics.h"
 #include "support/advert_fixture.h"
+#include "support/bare_map.h"
 #include "support/game_analytics_fixture.h"
 #include "support/log_capture.h"
 #include "support/world_fixture.h"
@@ -25,13 +26,10 @@ Catalog Contents() {
     Catalog catalog = GameContents();
     catalog.firstScene = "Map";
     catalog.scenes["Map"] = [](Object& scene) {
-        AddManagers(scene);
-        scene.AddChild(kPopupCanvas).Add<Canvas>();
-        Object& object = scene.AddChild("MapScene");
-        MapScene& map = object.Add<MapScene>();
+        MapScene& map = AddBareMap(scene);
+        Object& object = map.object();
         map.videoFreeCoinPopup = object.Add<PopupOpener>(MapPopups::kFreeCoinByVideo);
         map.rewardShowPopup = object.AddChild("Reward").Add<PopupOpener>(MapPopups::kRewardShowing);
-        map.coinText = object.AddChild("Coins").Add<Text>("", TextStyle{});
     };
     catalog.scenes["Bare"] = [](Object& scene) { scene.AddChild(kPopupCanvas).Add<Canvas>(); };
     return catalog;

@@ -24,6 +24,7 @@
 #include "services/advert_manager.h"
 #include "services/game_analytics.h"
 #include "support/advert_fixture.h"
+#include "support/bare_map.h"
 #include "support/game_analytics_fixture.h"
 #include "support/log_capture.h"
 #include "support/temp_folder.h"
@@ -48,12 +49,8 @@ Catalog MapContents() {
     Catalog catalog = GameContents();
     catalog.firstScene = "Map";
     catalog.scenes["Map"] = [](Object& scene) {
-        AddManagers(scene);
-        scene.AddChild(kPopupCanvas).Add<Canvas>();
-        Object& object = scene.AddChild("MapScene");
-        MapScene& map = object.Add<MapScene>();
-        map.levelPopup = object.Add<PopupOpener>(MapPopups::kLevel);
-        map.coinText = object.AddChild("Coins").Add<Text>("", TextStyle{});
+        MapScene& map = AddBareMap(scene);
+        map.levelPopup = map.object().Add<PopupOpener>(MapPopups::kLevel);
     };
     return catalog;
 }
