@@ -37,10 +37,7 @@ constexpr const char* kStorePage = "http://store.test/store/apps/details?id=com.
 class RatingTest : public testing::Test {
 protected:
     RatingTest() {
-        catalog.templates[MapPopups::kRate] = [](Object& top) {
-            Kit::MakePopup(top);
-            top.Add<RatePopupController>();
-        };
+        AddRateTemplates(catalog, MapPopups::kRate);
         game.emplace(catalog, Options{.dataDir = folder.path(),
                                       .settings = {"storeAddress=http://store.test/"}});
         Play(1);
@@ -171,6 +168,16 @@ TEST_F(RatingTest, TheTestLoadersGoThroughEveryLanguageAndThenStayWithEnglish) {
     EXPECT_EQ(configure.dialog_rate_nothanks3, "No, thanks") << "position 41, and after";
     popup.ChangeLanguageForTest("fr");
     EXPECT_EQ(configure.dialog_rate_nothanks3, "Non, merci");
+}
+
+TEST_F(RatingTest, ArabicReadsTheWaysOutFromTheRight) {
+    RatePopupController& popup = OpenPopup();
+    Object& no = *popup.object().Find("Panel/BtnNo");
+    const std::pair<const char*, float> kLanguages[]{{"ar", 1}, {"fr", -1}, {"ja", -1}, {"th", -1}};
+    for (const auto& [language, side] : kLanguages) {
+        popup.ChangeLanguageForTest(language);
+        EXPECT_EQ(no.position.x, side * RatePopupController::kWayOutX) << language;
+    }
 }
 
 }  // namespace

@@ -216,12 +216,13 @@ void BuildWinPopup(Object& top) {
     AddScores(panel, popup);
     AddBonus(panel, popup);
     AddLevelLeaderboard(panel, {0, -250}, {520, 136});
+    // Next and the round rate button sit side by side, the pair centred on the panel.
     Button& next =
-        Kit::AddButton(panel, "BtnNext", {0, -410}, "Next", Kit::Flavour::Green, {320, 120});
+        Kit::AddButton(panel, "BtnNext", {56, -410}, "Next", Kit::Flavour::Green, {320, 120});
     popup.buttonText = CaptionOf(next);
     next.onClick.Connect(popup, &UIWinPopup::MapAutoPopup);
     next.onClick.Connect(popup, &UIWinPopup::OnClickBtn_Next);
-    AddRateButton(panel, "BtnRate", {-236, -410}, &Rate::Rate1Game_MenuWin);
+    AddRateButton(panel, "BtnRate", {-176, -410}, &Rate::Rate1Game_MenuWin, 112);
 }
 
 void BuildFlyingCoin(Object& coin) {

@@ -32,11 +32,12 @@ void BuildRatePopup(Object& top) {
     Button& rate = Kit::AddButton(panel, "BtnRate", {0, -218}, "", Kit::Flavour::Green, {460, 112});
     rate.onClick.Connect(popup, &RatePopupController::OnClickBtn_Rate);
     popup.textBtnRate = CaptionOf(rate);
-    Button& no = Kit::AddButton(panel, "BtnNo", {-142, -336}, "", Kit::Flavour::Pink, {272, 96});
+    Button& no = Kit::AddButton(panel, "BtnNo", {-RatePopupController::kWayOutX, -336}, "",
+                                Kit::Flavour::Pink, {272, 96});
     no.onClick.Connect(popup, &RatePopupController::OnClickBtn_No);
     popup.textNo = CaptionOf(no);
-    Button& dislike =
-        Kit::AddButton(panel, "BtnDislike", {142, -336}, "", Kit::Flavour::Pink, {272, 96});
+    Button& dislike = Kit::AddButton(panel, "BtnDislike", {RatePopupController::kWayOutX, -336}, "",
+                                     Kit::Flavour::Pink, {272, 96});
     dislike.onClick.Connect(popup, &RatePopupController::OnClickBtn_Dislike);
     popup.textDisLike = CaptionOf(dislike);
 }

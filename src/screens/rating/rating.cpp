@@ -120,6 +120,33 @@ void MenuRate::Hide() {
 
 // ---- The popup over a map.
 
+namespace {
+
+/// Whether the first letter of a text belongs to a script written from right to left (Hebrew,
+/// Arabic, Syriac, Thaana, N'Ko and their presentation forms).
+bool ReadsRightToLeft(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const int length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+        if (at + std::size_t(length) > text.size()) return false;
+        char32_t point = length == 1 ? lead : lead & (0x7f >> length);
+        for (int next = 1; next < length; ++next) {
+            point =
+                (point << 6) | (static_cast<unsigned char>(text[at + std::size_t(next)]) & 0x3f);
+        }
+        at += std::size_t(length);
+        if ((point >= 0x0590 && point <= 0x08ff) || (point >= 0xfb1d && point <= 0xfdff) ||
+            (point >= 0xfe70 && point <= 0xfeff)) {
+            return true;
+        }
+        const bool asciiLetter = (point | 0x20) >= 'a' && (point | 0x20) <= 'z';
+        if (asciiLetter || point >= 0x00c0) return false;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string_view RatePopupController::TestLanguage(int position) {
     if (position < 0 || position >= int(kTestLanguages.size())) return "";
     return kTestLanguages[std::size_t(position)];
@@ -141,6 +168,12 @@ void RatePopupController::ShowTexts() {
         {&textBtnRate, &configure->dialog_rate_title3}};
     for (const auto& [field, words] : texts) {
         if (Text* text = field->IfLiving()) text->text = *words;
+    }
+    // A language read from right to left reads its two ways out from the right too.
+    const float outward = ReadsRightToLeft(configure->dialog_rate_title3) ? -1 : 1;
+    if (Object* no = object().Find("Panel/BtnNo")) no->position.x = -kWayOutX * outward;
+    if (Object* dislike = object().Find("Panel/BtnDislike")) {
+        dislike->position.x = kWayOutX * outward;
     }
 }
 

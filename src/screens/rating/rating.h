@@ -78,6 +78,9 @@ public:
     /// The folder of a position of the list; beyond its end, the English one.
     static std::string_view TestLanguage(int position);
 
+    /// How far "no" and "dislike" sit from the middle, to the left and the right of it.
+    static constexpr float kWayOutX = 142;
+
     Handle<Text> textTitleRateMe, textDesRating, textNo, textDisLike, textBtnRate;
     int iCountLanguage = 0;  ///< The next position of the list.
 
