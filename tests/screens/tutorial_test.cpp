@@ -273,13 +273,14 @@ TEST(CardPlaceTest, ACardKeepsClearOfWhatItIsAboutAndOffTheBoardWhereItCan) {
         Rect target;
         bool offBoard;
         float scale;
+        bool arrow;  ///< Only where it can reach what it points at.
     } cases[]{
-        {"lit at the top", 560, {topBar, topRows}, topRows, true, 1},
-        {"lit at the bottom", 560, {topBar, bottomRow}, bottomRow, true, 1},
-        {"on a short screen", 480, {topBar, bottomRow}, bottomRow, true, 0.9f},
-        {"a hand on the bar", 560, {topBar, buttonAndHand}, buttonAndHand, false, 1},
+        {"lit at the top", 560, {topBar, topRows}, topRows, true, 1, false},
+        {"lit at the bottom", 560, {topBar, bottomRow}, bottomRow, true, 1, false},
+        {"on a short screen", 480, {topBar, bottomRow}, bottomRow, true, 0.9f, false},
+        {"a hand on the bar", 560, {topBar, buttonAndHand}, buttonAndHand, false, 1, true},
     };
-    for (const auto& [what, screenHalf, keepClear, target, offBoard, scale] : cases) {
+    for (const auto& [what, screenHalf, keepClear, target, offBoard, scale, arrow] : cases) {
         const CardRoom room{.screen = {{-360, -screenHalf}, {360, screenHalf}},
                             .card = {500, 224},
                             .keepClear = keepClear,
@@ -293,6 +294,7 @@ TEST(CardPlaceTest, ACardKeepsClearOfWhatItIsAboutAndOffTheBoardWhereItCan) {
         EXPECT_TRUE(room.screen.Contains(card)) << what;
         EXPECT_EQ(card.Overlap(board).IsEmpty(), offBoard) << what;
         EXPECT_FLOAT_EQ(place.scale, scale) << what;
+        EXPECT_EQ(place.arrow, arrow) << what;
     }
 }
 

@@ -86,6 +86,14 @@ CardPlace PlaceCard(const CardRoom& room) {
             }
         }
         if (!center) continue;
+        if (trial.arrow) {
+            // A card far from what it is about points at other pieces first: it goes without
+            // its arrow, and the lit cells speak for themselves.
+            const Rect& target = *room.target;
+            const float gap = target.Center().y > *center ? target.low.y - (*center + half)
+                                                          : (*center - half) - target.high.y;
+            if (gap > room.arrowRoom * 2) continue;
+        }
         CardPlace place{.center = {x, *center}, .scale = trial.scale, .arrow = trial.arrow};
         if (trial.arrow) {
             const Rect& target = *room.target;
