@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <climits>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "core/player/game_data.h"
@@ -8,6 +10,7 @@
 #include "engine/draw/canvas.h"
 #include "engine/scene/world.h"
 #include "engine/widgets/input_field.h"
+#include "engine/widgets/text.h"
 #include "screens/flow/developer_panel.h"
 #include "screens/flow/loading_cookie.h"
 #include "screens/flow/loading_tips.h"
@@ -18,6 +21,9 @@
 
 namespace sugarvane {
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 /// A game with its managers, the kept overlays, and empty scenes to change to.
 class FlowTest : public PlayerTest {
@@ -137,6 +143,37 @@ TEST_F(FlowTest, CoinsFromTheDeveloperPanelStayWithinWhatASaveHolds) {
         panel.ClickAddCoin();
         EXPECT_EQ(data().GetPlayerCoin(), test.after) << test.before << " + " << test.typed;
     }
+}
+
+TEST_F(FlowTest, TheDeveloperPanelListsThePlayersFileAndAtMostAHundredLevels) {
+    CrackController& panel = *CrackController::Instance;
+    const auto listing = [&panel] {
+        std::string text;
+        for (const Text* part : panel.objContain->GetAllInBranch<Text>()) text += part->text;
+        return text;
+    };
+    struct Case {
+        int levels;
+        int listed;
+    };
+    for (const Case test : {Case{3, 3}, Case{100, 100}, Case{101, 100}}) {
+        std::string xml = "<Levels><Group>";
+        for (int level = 0; level < test.levels; ++level) {
+            xml += fmt::format(R"(<Level iLevel="{}"/>)", level);
+        }
+        folder.Write(PathOf(kLevelsFile), xml + "</Group></Levels>");
+        panel.OnClickBtn_LoadLevelData();
+        PlayFor(0.3f);
+        const std::string text = listing();
+        EXPECT_EQ(std::ranges::count(text, '\n'), test.listed) << test.levels << " levels";
+        EXPECT_THAT(text, HasSubstr(fmt::format(R"(iLevel="{}")", test.listed - 1)));
+        EXPECT_THAT(text, Not(HasSubstr(fmt::format(R"(iLevel="{}")", test.listed))));
+    }
+
+    panel.OnClickBtn_LoadUserData();
+    PlayFor(0.3f);
+    EXPECT_THAT(listing(), HasSubstr(me().strName));
+    EXPECT_THAT(listing(), Not(HasSubstr("iLevel")));
 }
 
 TEST_F(FlowTest, TheRatingTextsComeFromTheDeviceLanguageAndKeepWhatAFileLacks) {

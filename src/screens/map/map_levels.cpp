@@ -1,5 +1,7 @@
 #include "screens/map/map_levels.h"
 
+#include "core/player/game_data.h"
+
 namespace sugarvane {
 
 int GetLevelIndexInWorld(int level) {
@@ -20,6 +22,11 @@ Configure::Name SceneOfWorld(int world) {
 int LevelCappedToWorld(int level, int world) {
     if (world >= 1 && level > LastLevelOfWorld(world)) return LastLevelOfWorld(world);
     return level == 0 ? 1 : level;
+}
+
+int ActiveLevel() {
+    const GameData* data = GameData::instance.IfLiving();
+    return data ? data->GetLevelActive() : 1;
 }
 
 }  // namespace sugarvane

@@ -38,6 +38,9 @@ inline int LastLevelOfWorld(int world) {
 /// itself in world 0, which is no world.
 int LevelCappedToWorld(int level, int world);
 
+/// The newest level that the player may play; 1 before the player's progress is there.
+int ActiveLevel();
+
 }  // namespace sugarvane
 
 namespace sugarvane::MapKeys {

@@ -48,11 +48,6 @@ constexpr float kSideButtons = 130;
 /// The state of the marker's animator in which the player's own marker bobs.
 constexpr const char* kBobbing = "Bob";
 
-int ActiveLevel() {
-    const GameData* data = GameData::instance.IfLiving();
-    return data ? data->GetLevelActive() : 1;
-}
-
 /// A player's picture, or the built-in one of the player's number when there is none.
 Sprite AvatarOf(const ClientGameController& model, const Sprite& picture, int number) {
     if (picture) return picture;

@@ -46,11 +46,6 @@ void Open(const Handle<PopupOpener>& opener) {
     if (PopupOpener* living = opener.IfLiving()) living->OpenPopupOnce();
 }
 
-int ActiveLevel() {
-    const GameData* data = GameData::instance.IfLiving();
-    return data ? data->GetLevelActive() : 1;
-}
-
 }  // namespace
 
 bool& MapScene::isCheckReward(World& world) {

@@ -1,6 +1,5 @@
 #include "screens/map/switch_world.h"
 
-#include "core/player/game_data.h"
 #include "engine/base/strings.h"
 #include "engine/data/preferences.h"
 #include "engine/scene/world.h"
@@ -10,11 +9,6 @@ namespace sugarvane {
 namespace {
 
 constexpr std::string_view kButtonStem = "BtnToWorld";
-
-int ActiveLevel() {
-    const GameData* data = GameData::instance.IfLiving();
-    return data ? data->GetLevelActive() : 1;
-}
 
 }  // namespace
 
