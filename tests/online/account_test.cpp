@@ -302,9 +302,24 @@ TEST_F(AccountTest, TheLevelTextsBothWays) {
 }
 
 TEST_F(AccountTest, TheKeycodeIsTheUnpaddedBase64OfThePackage) {
-    EXPECT_EQ(ServerGameController::Base64Encode("com.example.sugarvane"), kKeycode);
-    EXPECT_EQ(ServerGameController::Base64Encode("ab"), "YWI");
-    EXPECT_EQ(ServerGameController::Base64Encode(""), "");
+    Start(/*online=*/false);
+    struct Case {
+        const char* package;
+        const char* base64;
+        const char* keycode;
+    };
+    const Case cases[]{
+        {"com.example.sugarvane", kKeycode, kKeycode},
+        {"ab", "YWI=", "YWI"},
+        {"a", "YQ==", "YQ"},
+        {"", "", ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.package);
+        EXPECT_EQ(ServerGameController::Base64Encode(each.package), each.base64);
+        Configure::instance->strPackageID_AND = each.package;
+        EXPECT_EQ(client().GetKeycode(), each.keycode);
+    }
 }
 
 TEST_F(AccountTest, TheRequestLogNumbersItsEntries) {
