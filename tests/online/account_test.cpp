@@ -3,6 +3,8 @@
 
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "core/settings/configure.h"
 #include "engine/data/preferences.h"
 
@@ -269,6 +271,24 @@ TEST_F(AccountTest, RandomPlayersComeOnlyWithoutFriendsAndHaveNoScoreWhereNoneIs
     const PlayerBasicInfor& random = model().pList_UserFriends_5RandomActive[0];
     EXPECT_EQ(random.strId_Fb, "");
     EXPECT_THAT(random.arrLevelScore, ElementsAre(-1, -1, 300, -1, -1));
+}
+
+TEST_F(AccountTest, AFriendAddedAloneJoinsTheFriendsWithTheScoresOfItsOwnLevels) {
+    Start(/*online=*/false);
+    model().pList_UserFriends = {PlayerBasicInfor{.iIndex_Id = 1}};
+    for (const char* reply : {R"({})", R"({"DataFriendAdded":[{"index_id":2}]})"}) {
+        model().AddAFriendToList(nlohmann::json::parse(reply));
+    }
+    model().AddAFriendToList(nlohmann::json::parse(
+        R"({"DataFriendAdded":{"index_id":7,"level":12,"level_score":[)"
+        R"({"level":12,"score":640},{"level":13,"score":5},{"level":0,"score":3}]}})"));
+    ASSERT_EQ(model().pList_UserFriends.size(), 2u);
+    const PlayerBasicInfor& added = model().pList_UserFriends[1];
+    EXPECT_EQ(added.iIndex_Id, 7);
+    EXPECT_EQ(added.strId_Fb, FB_ID_NONE);
+    ASSERT_EQ(added.arrLevelScore.size(), 13u);
+    EXPECT_EQ(added.arrLevelScore[12], 640);
+    EXPECT_EQ(added.arrLevelScore[0], 3);
 }
 
 TEST_F(AccountTest, TheLevelTextsBothWays) {
