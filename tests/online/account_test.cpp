@@ -210,6 +210,21 @@ TEST_F(AccountTest, ABetterResultIsPushedAtOnceAndMarkedOnlyWhenStored) {
         EXPECT_EQ(me().arrSynchMark[std::size_t(level - 1)], mark);
         ++level;
     }
+
+    // A late "stored" for a score that has been beaten meanwhile leaves the better one waiting.
+    {
+        const std::scoped_lock lock(mutex);
+        answers["PushLevelComplete"] = [](const Received& push) {
+            if (push.Field("score") == "2000") return Answer{200, "5012"};
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return Answer{200, "5011"};
+        };
+    }
+    GameData::instance->SaveLevelStatistics(level, 1000, 1);
+    GameData::instance->SaveLevelStatistics(level, 2000, 2);
+    Settle();
+    EXPECT_EQ(me().LevelScore(level), 2000);
+    EXPECT_EQ(me().arrSynchMark[std::size_t(level - 1)], 0);
 }
 
 TEST_F(AccountTest, TheSocialReplyFillsTheListsWithinBounds) {
