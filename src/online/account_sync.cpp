@@ -172,6 +172,10 @@ Routine ServerGameController::IE_SVF_PushLevelsComplete(int ilevels, int iScore)
     if (!exchange->error.empty() || exchange->body != ServerResultCode::kStored || !model) {
         co_return;
     }
+    // A better score made while this one was on its way still waits for its own push.
+    const PlayerUserInfor& now = *model->pMe;
+    const std::optional<std::size_t> slot = now.SlotOf(ilevels);
+    if (slot && now.arrLevelScore[*slot] > iScore) co_return;
     model->SET_pMeLevelSynchedFromString(std::to_string(ilevels));
 }
 

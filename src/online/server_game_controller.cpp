@@ -53,13 +53,13 @@ std::string ServerGameController::Url(std::string_view endpoint) const {
 
 std::string ServerGameController::GetKeycode() const {
     const Configure* settings = Configure::instance.IfLiving();
-    return Base64Encode(settings ? settings->strPackageID_AND : "");
+    std::string keycode = Base64Encode(settings ? settings->strPackageID_AND : "");
+    while (keycode.ends_with('=')) keycode.pop_back();
+    return keycode;
 }
 
 std::string ServerGameController::Base64Encode(std::string_view plainText) {
-    std::string text = Base64::Encode(std::string(plainText));
-    while (text.ends_with('=')) text.pop_back();
-    return text;
+    return Base64::Encode(std::string(plainText));
 }
 
 void ServerGameController::addLogDirect(std::string_view strAdd) {

@@ -78,6 +78,7 @@ public:
 
     /// Base64 of the package id, without its padding.
     std::string GetKeycode() const;
+    /// Base64 of the text, padding and all.
     static std::string Base64Encode(std::string_view plainText);
     void addLogDirect(std::string_view strAdd);
 

@@ -3,6 +3,8 @@
 
 #include <thread>
 
+#include <nlohmann/json.hpp>
+
 #include "core/settings/configure.h"
 #include "engine/data/preferences.h"
 
@@ -208,6 +210,21 @@ TEST_F(AccountTest, ABetterResultIsPushedAtOnceAndMarkedOnlyWhenStored) {
         EXPECT_EQ(me().arrSynchMark[std::size_t(level - 1)], mark);
         ++level;
     }
+
+    // A late "stored" for a score that has been beaten meanwhile leaves the better one waiting.
+    {
+        const std::scoped_lock lock(mutex);
+        answers["PushLevelComplete"] = [](const Received& push) {
+            if (push.Field("score") == "2000") return Answer{200, "5012"};
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            return Answer{200, "5011"};
+        };
+    }
+    GameData::instance->SaveLevelStatistics(level, 1000, 1);
+    GameData::instance->SaveLevelStatistics(level, 2000, 2);
+    Settle();
+    EXPECT_EQ(me().LevelScore(level), 2000);
+    EXPECT_EQ(me().arrSynchMark[std::size_t(level - 1)], 0);
 }
 
 TEST_F(AccountTest, TheSocialReplyFillsTheListsWithinBounds) {
@@ -271,6 +288,24 @@ TEST_F(AccountTest, RandomPlayersComeOnlyWithoutFriendsAndHaveNoScoreWhereNoneIs
     EXPECT_THAT(random.arrLevelScore, ElementsAre(-1, -1, 300, -1, -1));
 }
 
+TEST_F(AccountTest, AFriendAddedAloneJoinsTheFriendsWithTheScoresOfItsOwnLevels) {
+    Start(/*online=*/false);
+    model().pList_UserFriends = {PlayerBasicInfor{.iIndex_Id = 1}};
+    for (const char* reply : {R"({})", R"({"DataFriendAdded":[{"index_id":2}]})"}) {
+        model().AddAFriendToList(nlohmann::json::parse(reply));
+    }
+    model().AddAFriendToList(nlohmann::json::parse(
+        R"({"DataFriendAdded":{"index_id":7,"level":12,"level_score":[)"
+        R"({"level":12,"score":640},{"level":13,"score":5},{"level":0,"score":3}]}})"));
+    ASSERT_EQ(model().pList_UserFriends.size(), 2u);
+    const PlayerBasicInfor& added = model().pList_UserFriends[1];
+    EXPECT_EQ(added.iIndex_Id, 7);
+    EXPECT_EQ(added.strId_Fb, FB_ID_NONE);
+    ASSERT_EQ(added.arrLevelScore.size(), 13u);
+    EXPECT_EQ(added.arrLevelScore[12], 640);
+    EXPECT_EQ(added.arrLevelScore[0], 3);
+}
+
 TEST_F(AccountTest, TheLevelTextsBothWays) {
     Start(/*online=*/false);
     EXPECT_EQ(model().GET_pMeJsonLevelsNotSynch(), std::nullopt);
@@ -302,9 +337,24 @@ TEST_F(AccountTest, TheLevelTextsBothWays) {
 }
 
 TEST_F(AccountTest, TheKeycodeIsTheUnpaddedBase64OfThePackage) {
-    EXPECT_EQ(ServerGameController::Base64Encode("com.example.sugarvane"), kKeycode);
-    EXPECT_EQ(ServerGameController::Base64Encode("ab"), "YWI");
-    EXPECT_EQ(ServerGameController::Base64Encode(""), "");
+    Start(/*online=*/false);
+    struct Case {
+        const char* package;
+        const char* base64;
+        const char* keycode;
+    };
+    const Case cases[]{
+        {"com.example.sugarvane", kKeycode, kKeycode},
+        {"ab", "YWI=", "YWI"},
+        {"a", "YQ==", "YQ"},
+        {"", "", ""},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.package);
+        EXPECT_EQ(ServerGameController::Base64Encode(each.package), each.base64);
+        Configure::instance->strPackageID_AND = each.package;
+        EXPECT_EQ(client().GetKeycode(), each.keycode);
+    }
 }
 
 TEST_F(AccountTest, TheRequestLogNumbersItsEntries) {

@@ -3,8 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/player/player_user_infor.h"
+#include "core/settings/configure.h"
+#include "engine/data/preferences.h"
 #include "online/facebook/facebook_controller.h"
 #include "online/facebook/fb_graph.h"
+#include "online/facebook/login_fb.h"
 #include "support/player_fixture.h"
 
 namespace sugarvane {
@@ -17,6 +20,7 @@ public:
     bool loggedIn = false;
     std::optional<std::string> token;
     std::vector<std::string> calls;
+    std::vector<std::string> permissions;  ///< Of the last login.
 
     std::function<void()> initComplete;
     LoginHandler login;
@@ -29,8 +33,9 @@ public:
     bool IsInitialized() const override { return initialized; }
     bool IsLoggedIn() const override { return loggedIn; }
     void ActivateApp() override { calls.push_back("activate"); }
-    void LogInWithReadPermissions(std::vector<std::string>, LoginHandler onResult) override {
+    void LogInWithReadPermissions(std::vector<std::string> asked, LoginHandler onResult) override {
         calls.push_back("login");
+        permissions = std::move(asked);
         login = std::move(onResult);
     }
     void LogOut() override {
@@ -228,6 +233,67 @@ TEST_F(FacebookTest, LogoutForgetsTheSessionButNotTheName) {
     EXPECT_EQ(me().spriteAvata, model().arrSpriteAvatarOffline.at(me().iIndex_Icon - 1));
     EXPECT_EQ(facebook->strFbUserName + facebook->strFbUserID, "");
     EXPECT_EQ(facebook->spriteFbAvatar, nullptr);
+}
+
+TEST_F(FacebookTest, TheLoginButtonLinksTheUserWhoseFirstNameAndIdItReads) {
+    constexpr const char* kUser = "/me?fields=id,first_name,picture.width(128).height(128)";
+    service.CompleteInit();
+    Object& holder = world().sceneRoot().AddChild("LoginFB");
+    LoginFB& login = holder.Add<LoginFB>();
+    Object& button = holder.AddChild("BtnLoginFB");
+    login.loginfbbt = button;
+    Preferences& preferences = world().preferences();
+    EXPECT_EQ(preferences.GetInt("firstCoins"), 1);
+    me().strName = "Bea";
+    std::vector<std::string> pictures;
+    model().onFacebookPictureWanted.Connect(
+        *facebook,
+        [&pictures](const std::string& userID, const auto&) { pictures.push_back(userID); });
+    service.Calls();
+
+    // Without a session nothing more is asked, and the button stays.
+    login.LoginFacebook();
+    EXPECT_THAT(service.permissions,
+                testing::ElementsAre("public_profile", "email", "user_friends"));
+    service.login({.cancelled = true, .rawResult = {}, .error = {}});
+    EXPECT_EQ(service.Calls(), "login");
+    EXPECT_TRUE(button.activeSelf());
+
+    service.loggedIn = true;
+    service.token = "42";
+    login.LoginFacebook();
+    service.login({.cancelled = false, .rawResult = "{}", .error = {}});
+    EXPECT_EQ(service.Calls(), std::string("login ") + kUser);
+    EXPECT_FALSE(button.activeSelf());
+    EXPECT_EQ(preferences.GetString("userID"), "42");
+    EXPECT_EQ(preferences.GetInt("loginfb"), 1);
+
+    // A reply without the user's first name and id changes nothing.
+    const FacebookGraphResult unread[]{
+        {.error = "offline", .rawResult = {}, .texture = {}},
+        {.error = {}, .rawResult = {}, .texture = {}},
+        {.error = {}, .rawResult = "[1]", .texture = {}},
+        {.error = {}, .rawResult = R"({"id":"42"})", .texture = {}},
+        {.error = {}, .rawResult = R"({"first_name":"Cy"})", .texture = {}}};
+    for (const FacebookGraphResult& reply : unread) {
+        SCOPED_TRACE(reply.error + reply.rawResult);
+        service.Answer(kUser, reply);
+        EXPECT_EQ(me().strName, "Bea");
+        EXPECT_FALSE(me().bIsLoginFacebook);
+        login.AuthCallback({});
+        service.Calls();
+    }
+
+    service.Answer(kUser,
+                   {.error = {}, .rawResult = R"({"id":"42","first_name":"Cy"})", .texture = {}});
+    EXPECT_EQ(me().strName, "Cy");
+    EXPECT_EQ(me().strId_Fb(), "42");
+    EXPECT_TRUE(me().bIsLoginFacebook);
+    EXPECT_EQ(LoginFB::userName, "Cy");
+    EXPECT_EQ(preferences.GetString("userName"), "Cy");
+    EXPECT_NE(preferences.GetString(Configure::KEY_JSON_PLAYERINFOR_ME), "");
+    // The record's picture follows its new id.
+    EXPECT_THAT(pictures, testing::ElementsAre("42"));
 }
 
 TEST(GraphUtilTest, GetPictureQuery) {
