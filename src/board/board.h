@@ -150,11 +150,15 @@ public:
     std::string objEffBonus = "Effects/Bonus Trail";
     std::string objPlus5MovesPopup = "Prefabs/PlayScene/UI/Plus5Moves";
 
-    /// For the services that come later: the screen for analytics, the banner advert, and the
+    /// For the services above the board: the screen for analytics, the banner advert, and the
     /// rating prompt's analytics event.
     Signal<> onScreenHit;
     Signal<bool> onBannerWanted;
     Signal<> onRatePromptShown;
+
+    /// A level's stored best score and stars, for the score server; its listener sends them only
+    /// for a player logged in to Facebook.
+    Signal<int, int, int> onScorePost;
 
     /// The level is in view: the loading tip has had its time.
     Signal<> onLoadingTipDone;

@@ -217,6 +217,7 @@ void Item::StartFall(Vec2 from, Vec2 to) {
     TweenOptions options{.seconds = seconds,
                          .ease = Ease::Spring,
                          .name = "Drop",
+                         .onStart = Call(*this, &Item::OnStartDrop),
                          .onComplete = Call(*this, &Item::OnCompleteDrop)};
     if (dropPath.size() > 1) {
         Tween::MoveAlong(object(), dropPath, std::move(options));

@@ -11,6 +11,7 @@
 #include "board/item_kinds.h"
 #include "board/level_loader.h"
 #include "board/node.h"
+#include "board/target_icons.h"
 #include "core/settings/configure.h"
 #include "core/sound/audio_manager.h"
 #include "engine/data/resources.h"
@@ -24,42 +25,21 @@ namespace {
 struct Flight {
     TARGET_TYPE type;
     const char* name;
-    std::string art;
 };
 
-/// What a destroyed piece counts for, and the icon that flies for it.
+/// What a destroyed piece counts for, and the name of the icon that flies for it.
 std::optional<Flight> FlightOf(const Item& piece) {
-    if (piece.IsCookie()) {
-        return Flight{TARGET_TYPE::COOKIE, "Flying Cookie",
-                      fmt::format("art/board/cookie_{}", piece.color)};
-    }
-    if (piece.IsGingerbread()) {
-        return Flight{TARGET_TYPE::GINGERBREAD, "Flying Gingerbread",
-                      "art/board/gingerbread_generic"};
-    }
-    if (piece.IsMarshmallow()) {
-        return Flight{TARGET_TYPE::MARSHMALLOW, "Flying Marshmallow", "art/board/marshmallow"};
-    }
-    if (piece.IsChocolate()) {
-        return Flight{TARGET_TYPE::CHOCOLATE, "Flying Chocolate", "art/board/chocolate_1"};
-    }
+    if (piece.IsCookie()) return Flight{TARGET_TYPE::COOKIE, "Flying Cookie"};
+    if (piece.IsGingerbread()) return Flight{TARGET_TYPE::GINGERBREAD, "Flying Gingerbread"};
+    if (piece.IsMarshmallow()) return Flight{TARGET_TYPE::MARSHMALLOW, "Flying Marshmallow"};
+    if (piece.IsChocolate()) return Flight{TARGET_TYPE::CHOCOLATE, "Flying Chocolate"};
     if (IsColRowBreaker(piece.type)) {
-        return Flight{TARGET_TYPE::COLUMN_ROW_BREAKER, "Flying Column Row Breaker",
-                      "art/board/column_row_breaker"};
+        return Flight{TARGET_TYPE::COLUMN_ROW_BREAKER, "Flying Column Row Breaker"};
     }
-    if (IsBombBreaker(piece.type)) {
-        return Flight{TARGET_TYPE::BOMB_BREAKER, "Flying Bomb Breaker",
-                      "art/board/generic_bomb_breaker"};
-    }
-    if (IsXBreaker(piece.type)) {
-        return Flight{TARGET_TYPE::X_BREAKER, "Flying X Breaker", "art/board/generic_x_breaker"};
-    }
-    if (piece.IsRainbow()) {
-        return Flight{TARGET_TYPE::RAINBOW, "Flying Rainbow", "art/board/rainbow"};
-    }
-    if (piece.IsRockCandy()) {
-        return Flight{TARGET_TYPE::ROCK_CANDY, "Flying Rock Candy", "art/board/rock_candy_generic"};
-    }
+    if (IsBombBreaker(piece.type)) return Flight{TARGET_TYPE::BOMB_BREAKER, "Flying Bomb Breaker"};
+    if (IsXBreaker(piece.type)) return Flight{TARGET_TYPE::X_BREAKER, "Flying X Breaker"};
+    if (piece.IsRainbow()) return Flight{TARGET_TYPE::RAINBOW, "Flying Rainbow"};
+    if (piece.IsRockCandy()) return Flight{TARGET_TYPE::ROCK_CANDY, "Flying Rock Candy"};
     return std::nullopt;
 }
 
@@ -95,11 +75,13 @@ int ChooseSlot(Board& board, TARGET_TYPE type, int color) {
     return 0;
 }
 
-void LaunchIcon(Board& board, int slot, const char* name, const std::string& art, Vec2 from,
+/// The icon is the target's own, as every display of the targets shows it.
+void LaunchIcon(Board& board, int slot, const char* name, TARGET_TYPE type, int color, Vec2 from,
                 float scale) {
     --board.TargetLeft(slot);
     World& world = board.world();
     Object& icon = world.sceneRoot().AddChild(name);
+    const std::string art = TargetIconTable(type, color).art;
     SpriteView& sprite = icon.Add<SpriteView>(world.resources().LoadSprite(art));
     sprite.sortingLayer = DrawLayer::kFlying;
     icon.scale = Vec2{scale};
@@ -114,19 +96,20 @@ void Board::CollectItem(Item& item) {
     if (!flight) return;
     const int slot = ChooseSlot(*this, flight->type, item.color);
     if (slot == 0) return;
-    LaunchIcon(*this, slot, flight->name, flight->art, item.object().WorldPosition(), 1);
+    LaunchIcon(*this, slot, flight->name, flight->type, item.color, item.object().WorldPosition(),
+               1);
 }
 
 void Board::CollectWaffle(Object& waffle) {
     if (const int slot = ChooseSlot(*this, TARGET_TYPE::WAFFLE, 0)) {
-        LaunchIcon(*this, slot, "Flying Waffle", "art/board/waffle_1", waffle.WorldPosition(),
+        LaunchIcon(*this, slot, "Flying Waffle", TARGET_TYPE::WAFFLE, 0, waffle.WorldPosition(),
                    0.75f);
     }
 }
 
 void Board::CollectCage(Object& cage) {
     if (const int slot = ChooseSlot(*this, TARGET_TYPE::CAGE, 0)) {
-        LaunchIcon(*this, slot, "Flying Cage", "art/board/cage", cage.WorldPosition(), 0.75f);
+        LaunchIcon(*this, slot, "Flying Cage", TARGET_TYPE::CAGE, 0, cage.WorldPosition(), 0.75f);
     }
 }
 
@@ -151,8 +134,7 @@ bool Board::CollectCollectible() {
         if (!atExit) continue;
         const int slot = ChooseSlot(*this, TARGET_TYPE::COLLECTIBLE, piece->color);
         if (slot == 0) continue;
-        LaunchIcon(*this, slot, "Flying Collectible",
-                   fmt::format("art/board/collectible_{}", piece->color),
+        LaunchIcon(*this, slot, "Flying Collectible", TARGET_TYPE::COLLECTIBLE, piece->color,
                    piece->object().WorldPosition(), 1);
         piece->Destroy(true);
         return true;

@@ -1,3 +1,6 @@
+#include <tuple>
+#include <vector>
+
 #include <gmock/gmock.h>
 
 #include "board/item_kinds.h"
@@ -61,6 +64,19 @@ TEST_F(LevelEndTest, AWinOnTheLastMoveSavesAndWinsOnce) {
     ASSERT_TRUE(PlayUntil([&] { return board().result == LevelResult::Won; }, 20));
     EXPECT_EQ(board().state, GAME_STATE::OPENING_POPUP);
     EXPECT_EQ(GameData::instance->GetLevelScore(500), board().score);
+}
+
+TEST_F(LevelEndTest, TheScoreServerHearsTheStoredBestAndNotThisPlay) {
+    SetUpBoard("R G\nB O", {.level = 40, .startPlay = false});
+    GameData::instance->SaveLevelStatistics(40, 900, 2);
+    board().score = 120;
+    std::vector<std::tuple<int, int, int>> posts;
+    board().onScorePost.Connect(
+        board(), [&](int level, int score, int star) { posts.emplace_back(level, score, star); });
+    const RoutineHandle posting = board().StartRoutine(board().PostLevelScoretoServer());
+    Play(2);
+    EXPECT_FALSE(posting.IsRunning());
+    EXPECT_THAT(posts, testing::ElementsAre(std::tuple{40, 900, 2}));
 }
 
 }  // namespace

@@ -118,6 +118,28 @@ TEST_F(MatchingTest, DragsThatMustNotSwap) {
     }
 }
 
+TEST_F(MatchingTest, ADragSwapsOnlyPastATenthOfAUnitAndNeverOnATie) {
+    struct Case {
+        Vec2 delta;  ///< From the finger back to where it pressed.
+        int di, dj;  ///< The neighbour it swaps with; 0, 0 for none.
+    };
+    const Case cases[]{
+        {{0.1f, 0}, 0, 0},      {{0.11f, 0}, 0, -1},   // a finger moving left swaps to the left
+        {{-0.11f, 0}, 0, 1},    {{0, 0.11f}, 1, 0},    // down swaps with the piece below
+        {{0, -0.11f}, -1, 0},   {{0.3f, 0.3f}, 0, 0},  // a diagonal decides nothing
+        {{0.3f, -0.2f}, 0, -1},
+    };
+    for (const Case& test : cases) {
+        SetUpBoard("R G B\nG O G\nB R Y");
+        Item& piece = *PieceAt(1, 1);
+        piece.drag = true;
+        piece.SwapDirection(test.delta);
+        const Item* expected = test.di || test.dj ? PieceAt(1 + test.di, 1 + test.dj) : nullptr;
+        EXPECT_EQ(piece.swapItem.get(), expected) << test.delta.x << " " << test.delta.y;
+        EXPECT_EQ(board().lockSwap, expected != nullptr) << test.delta.x << " " << test.delta.y;
+    }
+}
+
 TEST_F(MatchingTest, ATurnScoresEachCascadeRoundMore) {
     // The reds go first; the greens that then fall in line make a second round. Nothing new
     // comes in under the chocolate, and a move is left on the right.

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "board/item_kinds.h"
+#include "engine/draw/sprite_view.h"
+#include "engine/scene/world.h"
 #include "support/board_fixture.h"
 
 namespace sugarvane {
@@ -57,6 +59,29 @@ TEST_F(TargetsTest, CollectiblesLeaveOneAtATimeAndOnlyOnce) {
     EXPECT_EQ(board().target1Left, 0);
     EXPECT_FALSE(board().CollectCollectible());
     ASSERT_TRUE(PlayUntil([&] { return board().CollectibleOnBoard(0) == 0; }, 2));
+}
+
+TEST_F(TargetsTest, EachIconFliesWithThePictureOfItsTarget) {
+    SetUpBoard("R C2 G\n$8 B O", {.targets = {{TARGET_TYPE::COOKIE, 1, 5},
+                                              {TARGET_TYPE::CHOCOLATE, 1, 0},
+                                              {TARGET_TYPE::COLLECTIBLE, 1, 8}},
+                                  .collectColumns = {0},
+                                  .startPlay = false});
+    PieceAt(0, 0)->Destroy(false);  // a red cookie, which breaks the chocolate beside it too
+    ASSERT_TRUE(board().CollectCollectible());
+    Play(2);
+    const std::pair<const char*, const char*> icons[]{
+        {"Flying Cookie", "art/board/cookie_5"},
+        {"Flying Chocolate", "art/board/chocolate_1"},
+        {"Flying Collectible", "art/board/collectible_8"},
+    };
+    for (const auto& [name, art] : icons) {
+        const Object* icon = world->Find(name);
+        ASSERT_TRUE(icon) << name;
+        const SpriteView* view = icon->Get<SpriteView>();
+        ASSERT_TRUE(view && view->sprite) << name;
+        EXPECT_EQ(view->sprite->name(), art);
+    }
 }
 
 TEST_F(TargetsTest, SlotsOfNoKindAreMetOnlyWhenEmpty) {

@@ -8,8 +8,8 @@
 #include <fmt/core.h>
 
 #include "board/item_kinds.h"
+#include "board/target_icons.h"
 #include "core/settings/configure.h"
-#include "screens/play/target_icons.h"
 
 namespace sugarvane {
 namespace {

@@ -1,6 +1,8 @@
 #include "screens/play/play_scene.h"
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include <fmt/core.h>
 
@@ -35,6 +37,8 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
+#include "online/facebook/facebook_controller.h"
+#include "online/score/www_server.h"
 #include "screens/flow/loading_tips.h"
 #include "screens/free_coins/video_free_coin.h"
 #include "screens/play/play_menus.h"
@@ -459,6 +463,14 @@ Board& AddBoard(Object& scene) {
     ConnectAnalytics(board);
     board.onBannerWanted.Connect(board, [](bool shown) {
         if (AdmobManager* adverts = AdmobManager::Reachable()) adverts->ShowBanner(shown);
+    });
+    board.onScorePost.Connect(board, [](int level, int score, int star) {
+        const FacebookController* facebook = FacebookController::Instance.IfLiving();
+        WWWServer* scores = WWWServer::instance.IfLiving();
+        if (!facebook || !scores || !facebook->IsLoggedIn()) return;
+        if (std::optional<std::string> id = facebook->service().AccessTokenUserId()) {
+            scores->StartRoutine(scores->PostScoreStar(std::move(*id), level, score, star));
+        }
     });
     Object& popups = object.AddChild("Popups");
     board.targetPopup = AddOpener(popups, "Target", PlayPopups::kTarget);

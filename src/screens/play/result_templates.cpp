@@ -7,6 +7,7 @@
 
 #include "board/board.h"
 #include "board/level_loader.h"
+#include "board/target_icons.h"
 #include "core/kit.h"
 #include "core/popups/popup_kit.h"
 #include "core/settings/configure.h"
@@ -25,7 +26,6 @@
 #include "screens/play/play_scene.h"
 #include "screens/play/result_popups.h"
 #include "screens/play/result_rules.h"
-#include "screens/play/target_icons.h"
 #include "screens/rating/rating.h"
 
 namespace sugarvane {

@@ -1,5 +1,6 @@
 #include "screens/play/target_slots.h"
 
+#include "board/target_icons.h"
 #include "engine/base/strings.h"
 #include "engine/data/resources.h"
 #include "engine/motion/animator.h"
@@ -8,7 +9,6 @@
 #include "engine/scene/world.h"
 #include "engine/widgets/image.h"
 #include "engine/widgets/text.h"
-#include "screens/play/target_icons.h"
 
 namespace sugarvane {
 namespace {

@@ -1,4 +1,5 @@
-// The picture of each kind of target, shared by every display of a level's targets.
+// The picture of each kind of target, shared by every display of a level's targets and by the
+// icons that fly to them from the board.
 #pragma once
 
 #include <optional>

@@ -1,4 +1,4 @@
-#include "screens/play/target_icons.h"
+#include "board/target_icons.h"
 
 #include <fmt/core.h>
 
