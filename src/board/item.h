@@ -149,7 +149,6 @@ public:
 
     /// A breaker that was growing when something else destroyed it still ends its turn.
     void OnDestroy() override;
-    Board& GetBoard() const { return *board; }
 
 private:
     /// Where the current fall ends, so that a new cell in mid-fall turns it there.
