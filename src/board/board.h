@@ -159,6 +159,10 @@ public:
     /// The level is in view: the loading tip has had its time.
     Signal<> onLoadingTipDone;
 
+    /// The level's stored best result for the score server: the level, its score and stars. It
+    /// is sent only for a player who is logged in to Facebook.
+    Signal<int, int, int> onScoreServerPost;
+
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;

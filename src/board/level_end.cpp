@@ -261,7 +261,10 @@ Routine Board::ShowWinPopup(float fTime) {
 }
 
 Routine Board::PostLevelScoretoServer() {
-    // The score server's client comes with the accounts; until then there is nobody to tell.
+    if (const GameData* data = GameData::instance.IfLiving()) {
+        onScoreServerPost.Emit(LevelName, data->GetLevelScore(LevelName),
+                               data->GetLevelStar(LevelName));
+    }
     co_await NextFrame{};
 }
 

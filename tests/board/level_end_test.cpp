@@ -63,5 +63,19 @@ TEST_F(LevelEndTest, AWinOnTheLastMoveSavesAndWinsOnce) {
     EXPECT_EQ(GameData::instance->GetLevelScore(500), board().score);
 }
 
+TEST_F(LevelEndTest, TheScoreServerIsToldTheStoredBestNotThisPlay) {
+    SetUpBoard("R G\nB O", {.level = 40, .startPlay = false});
+    board().score = 300;
+    board().SaveLevelInfo(false);
+    board().score = 150;
+    board().SaveLevelInfo(false);
+    std::vector<int> told;
+    board().onScoreServerPost.Connect(board(), [&](int level, int score, int star) {
+        told = {level, score, star};
+    });
+    board().StartRoutine(board().PostLevelScoretoServer());
+    EXPECT_THAT(told, testing::ElementsAre(40, 300, 3));
+}
+
 }  // namespace
 }  // namespace sugarvane

@@ -35,6 +35,8 @@
 #include "engine/widgets/layout.h"
 #include "engine/widgets/slider.h"
 #include "engine/widgets/text.h"
+#include "online/facebook/facebook_controller.h"
+#include "online/score/www_server.h"
 #include "screens/flow/loading_tips.h"
 #include "screens/free_coins/video_free_coin.h"
 #include "screens/play/play_menus.h"
@@ -457,6 +459,14 @@ Board& AddBoard(Object& scene) {
             tips->HideImageGui();
     });
     ConnectAnalytics(board);
+    board.onScoreServerPost.Connect(board, [](int level, int score, int star) {
+        const FacebookController* facebook = FacebookController::Instance.IfLiving();
+        WWWServer* server = WWWServer::instance.IfLiving();
+        if (!facebook || !server || !facebook->IsLoggedIn()) return;
+        if (std::optional<std::string> id = facebook->service().AccessTokenUserId()) {
+            server->StartRoutine(server->PostScoreStar(std::move(*id), level, score, star));
+        }
+    });
     board.onBannerWanted.Connect(board, [](bool shown) {
         if (AdmobManager* adverts = AdmobManager::Reachable()) adverts->ShowBanner(shown);
     });
