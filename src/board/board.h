@@ -150,7 +150,7 @@ public:
     std::string objEffBonus = "Effects/Bonus Trail";
     std::string objPlus5MovesPopup = "Prefabs/PlayScene/UI/Plus5Moves";
 
-    /// For the services that come later: the screen for analytics, the banner advert, and the
+    /// For the services above the board: the screen for analytics, the banner advert, and the
     /// rating prompt's analytics event.
     Signal<> onScreenHit;
     Signal<bool> onBannerWanted;
