@@ -370,8 +370,6 @@ private:
     bool resultSaved_ = false;
     bool winPopupStarted_ = false;
     bool built_ = false;
-
-    friend class BoardTestAccess;
 };
 
 }  // namespace sugarvane

@@ -86,9 +86,6 @@ bool IsMarshmallowKind(ITEM_TYPE type) {
 bool IsCollectibleKind(ITEM_TYPE type) {
     return Between(type, kFirstCollectible, kLastCollectible);
 }
-bool IsBlockerKind(ITEM_TYPE type) {
-    return IsMarshmallowKind(type) || IsChocolateKind(type) || IsRockCandyKind(type);
-}
 
 bool IsMovableKind(ITEM_TYPE type) {
     return !IsChocolateKind(type) && !IsRockCandyKind(type);

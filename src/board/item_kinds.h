@@ -23,7 +23,6 @@ bool IsChocolateKind(ITEM_TYPE type);
 bool IsRockCandyKind(ITEM_TYPE type);
 bool IsMarshmallowKind(ITEM_TYPE type);
 bool IsCollectibleKind(ITEM_TYPE type);
-bool IsBlockerKind(ITEM_TYPE type);  ///< Marshmallow, chocolate and coloured rock candy.
 
 /// Chocolate and rock candy never move; anything else may, unless a cage holds it.
 bool IsMovableKind(ITEM_TYPE type);

@@ -55,11 +55,6 @@ public:
         if (!properties_.is_object()) throw LevelFault("its \"properties\" are not an object");
     }
 
-    bool Has(const char* key) const {
-        return properties_.contains(key) && properties_[key].is_string() &&
-               !properties_[key].get<std::string>().empty();
-    }
-
     std::string Text(const char* key, bool required) const {
         if (!properties_.contains(key)) {
             if (required) throw LevelFault(fmt::format("it lacks the property \"{}\"", key));
@@ -331,7 +326,10 @@ void ReadLevel(const Json& file, LevelData& into, std::map<std::string, std::str
     if (std::ranges::none_of(into.cookieWeight, [](int weight) { return weight > 0; })) {
         throw LevelFault("no cookie colour has a weight above 0");
     }
-    if (properties.Has("gingerbread") && properties.Has("gingerbread_weight")) {
+    // Gingerbread colours need their weights: without the key the file is broken, and an empty
+    // one leaves the gingerbread colours out.
+    if (!properties.Text("gingerbread", false).empty() &&
+        !properties.Text("gingerbread_weight", true).empty()) {
         const std::vector<int> flags = properties.List("gingerbread", false, false);
         const std::vector<int> gingerWeights = properties.List("gingerbread_weight", true, false);
         if (gingerWeights.size() < flags.size()) {

@@ -91,6 +91,19 @@ TEST_F(LevelLoaderTest, ReadsTheLayersTargetsAndWeights) {
     EXPECT_TRUE(level.usingGingerbreads.empty());
 }
 
+TEST_F(LevelLoaderTest, ReadsGingerbreadColoursOnlyWithTheirWeights) {
+    const std::tuple<const char*, std::vector<ITEM_TYPE>, std::vector<int>> cases[]{
+        {"4,7,0,0,0,0", {ITEM_TYPE::GINGERBREAD_2}, {7}}, {"", {}, {}}};
+    for (const auto& [weights, kinds, expected] : cases) {
+        Json level = GoodLevel();
+        level["properties"]["gingerbread"] = "0,1,0,0,0,0";
+        level["properties"]["gingerbread_weight"] = weights;
+        ASSERT_TRUE(Load(level)) << weights;
+        EXPECT_EQ(loader().usingGingerbreads, kinds) << weights;
+        EXPECT_EQ(loader().gingerbreadWeight, expected) << weights;
+    }
+}
+
 TEST_F(LevelLoaderTest, DrawsCookiesByTheirWeights) {
     ASSERT_TRUE(Load(GoodLevel()));
     std::map<int, int> drawn;
@@ -132,6 +145,10 @@ TEST_F(LevelLoaderTest, AnUnsoundFileIsRefusedWholeWithOneErrorThatNamesIt) {
         {"cell marker off the grid",
          [](Json& j) { j["properties"]["collectible_collect_node_marker"] = "6"; }, "cell 6"},
         {"a list that is no text", [](Json& j) { j["properties"]["cookies"] = 7; }, "\"cookies\""},
+        {"gingerbread without weights",
+         [](Json& j) { j["properties"]["gingerbread"] = "0,1,0,0,0,0"; }, "\"gingerbread_weight\""},
+        {"gingerbread that is no text", [](Json& j) { j["properties"]["gingerbread"] = 1; },
+         "\"gingerbread\""},
     };
     Json previous = GoodLevel();
     previous["properties"]["moves"] = "31";
