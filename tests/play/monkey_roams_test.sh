@@ -26,9 +26,13 @@ roam() {
   [ $((game % 2)) = 0 ] || options+=(--server "$url" --set httpTimeoutSeconds=5)
   {
     echo 'until 1.HomeScene 60'
-    # Enough coins for the shops to sell.
-    echo 'coins 2000'
-    for ((made = 0; made < per_game; made += bout)); do
+    for ((made = 0, number = 0; made < per_game; made += bout, number++)); do
+      # Now and then the monkey starts afresh: on the home screen with coins for the shops to
+      # sell, or in a level, which its taps on the map's many locked buttons seldom reach.
+      case $((number % 10)) in
+        0) printf 'scene 1.HomeScene\ncoins 2000\n' ;;
+        5) echo "level $(((game * 7 + number) % 60 + 1))" ;;
+      esac
       echo "monkey $((per_game - made < bout ? per_game - made : bout))"
       echo tree
     done
