@@ -8,6 +8,7 @@
 #include "board/board.h"
 #include "board/item.h"
 #include "board/node.h"
+#include "core/player/client_game_controller.h"
 #include "core/player/game_data.h"
 #include "drive/session.h"
 #include "engine/base/parse_number.h"
@@ -92,21 +93,21 @@ Referee::~Referee() {
 
 namespace {
 
-/// Coins and boosters never go below none.
+/// Coins, stars and boosters never go below none.
 std::optional<std::string> NegativeStock() {
     const GameData* data = GameData::instance.IfLiving();
-    if (!data) return std::nullopt;
-    const std::pair<const char*, int> counts[]{{"coins", data->GetPlayerCoin()},
-                                               {"single breakers", data->GetSingleBreaker()},
-                                               {"row breakers", data->GetRowBreaker()},
-                                               {"column breakers", data->GetColumnBreaker()},
-                                               {"rainbows", data->GetRainbowBreaker()},
-                                               {"oven breakers", data->GetOvenBreaker()},
-                                               {"five moves", data->GetBeginFiveMoves()},
-                                               {"begin rainbows", data->GetBeginRainbow()},
-                                               {"begin bombs", data->GetBeginBombBreaker()}};
-    for (const auto& [what, count] : counts) {
-        if (count < 0) return fmt::format("the player has {} {}", count, what);
+    const ClientGameController* model = ClientGameController::Instance.IfLiving();
+    if (!data || !model || !model->pMe) return std::nullopt;
+    if (const int coins = data->GetPlayerCoin(); coins < 0) {
+        return fmt::format("the player has {} coins", coins);
+    }
+    if (const int stars = model->pMe->iStar; stars < 0) {
+        return fmt::format("the player has {} stars", stars);
+    }
+    for (const auto& [name, count] : kBoosterCountFields) {
+        if (const int held = data->Get(count); held < 0) {
+            return fmt::format("the player has {} {}", held, name);
+        }
     }
     return std::nullopt;
 }

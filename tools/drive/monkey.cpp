@@ -19,12 +19,21 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-enum class Kind { TapPoint, SwapCells, DragToPoint, DragPoints, PressCell, TapButton, TapBooster };
+enum class Kind {
+    TapPoint,
+    SwapCells,
+    DragToPoint,
+    DragPoints,
+    PressCell,
+    TapButton,
+    TapBooster,
+    PressBack
+};
 
 /// How often each gesture comes, out of the sum.
 constexpr std::pair<Kind, int> kKinds[]{
     {Kind::TapPoint, 15},  {Kind::SwapCells, 30}, {Kind::DragToPoint, 8}, {Kind::DragPoints, 5},
-    {Kind::PressCell, 15}, {Kind::TapButton, 17}, {Kind::TapBooster, 10},
+    {Kind::PressCell, 15}, {Kind::TapButton, 17}, {Kind::TapBooster, 10}, {Kind::PressBack, 2},
 };
 
 /// The longest wait after a gesture, in frames.
@@ -36,6 +45,7 @@ struct Gesture {
     Vec2 from{0};
     Vec2 to{0};
     bool drags = false;
+    bool backs = false;
 };
 
 Vec2 Rounded(Vec2 pixel) {
@@ -71,7 +81,9 @@ public:
     }
 
     void Make(const Gesture& gesture) const {
-        if (gesture.drags) {
+        if (gesture.backs) {
+            session_.PressBack();
+        } else if (gesture.drags) {
             session_.Drag(gesture.from, gesture.to);
         } else {
             session_.Tap(gesture.from);
@@ -98,6 +110,7 @@ private:
                 break;
             case Kind::TapButton: return TapButton(kPopupCanvas);
             case Kind::TapBooster: return TapButton("/Booster/");
+            case Kind::PressBack: return {.words = "back", .backs = true};
         }
         return Tap(AnyPoint());
     }

@@ -68,9 +68,9 @@ int GameData::Get(int UserData::*field) const {
     return Me() ? Me()->*field : 0;
 }
 
-void GameData::Save(int UserData::*field, int value) {
+void GameData::SaveTogether(std::initializer_list<std::pair<int UserData::*, int>> values) {
     if (!Me()) return;
-    Me()->*field = value;
+    for (const auto& [field, value] : values) Me()->*field = value;
     Me()->save_UserDataToXml();
 }
 

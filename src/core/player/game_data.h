@@ -1,6 +1,8 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "core/player/user_data.h"
 #include "engine/base/signal.h"
@@ -71,7 +73,11 @@ public:
 
     /// The same by field, for code that treats the boosters alike.
     int Get(int UserData::*field) const;
-    void Save(int UserData::*field, int value);
+    void Save(int UserData::*field, int value) { SaveTogether({{field, value}}); }
+
+    /// Several values in one write, so that a game cut off in between never keeps a price paid
+    /// without what it bought.
+    void SaveTogether(std::initializer_list<std::pair<int UserData::*, int>> values);
 
     /// Stores a text where the oldest save format lay.
     void SaveGameData(std::string text);

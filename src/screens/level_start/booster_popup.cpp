@@ -106,12 +106,11 @@ void UIBoosterPopup::BuyButtonClick(int package) {
         if (Board* board = Board::Instance.IfLiving()) board->ShowFreeVideoCoinsPopup();
         return;
     }
-    data->SavePlayerCoin(coins - price);
-    if (AudioManager* audio = AudioManager::instance.IfLiving()) audio->CoinPayAudio();
     // The shop opens only when none is left, so this is the package; a count below none is
     // not carried over into it.
     const int count = std::max(data->Get(kind->count), 0) + amount;
-    data->Save(kind->count, count);
+    data->SaveTogether({{&UserData::iCoin, coins - price}, {kind->count, count}});
+    if (AudioManager* audio = AudioManager::instance.IfLiving()) audio->CoinPayAudio();
     const LevelLoader* loader = LevelLoader::instance.get();
     GameAnalytics::Design(fmt::format("BUY_ITEM:{}:CUR_LEVEL_{}:CUR_COIN_{}:AMOUNT_{}_SUB_{}_COIN",
                                       kind->word, loader ? loader->level : 0, coins, amount,

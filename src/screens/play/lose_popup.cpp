@@ -263,8 +263,9 @@ void UILosePopup::SkipButtonClick() {
     const int level = LevelInPlay(board);
     PlaySound(&AudioManager::CoinPayAudio);
     GameAnalytics::Design(fmt::format("REVIVE_BYSKIP1000:Level_{}:CurCoin_{}", level, coins));
-    GameData::instance->SavePlayerCoin(coins - cost);
+    // The level is passed before it is paid for: a game cut off in between loses no coins.
     if (board) board->SaveLevelInfo(true);
+    GameData::instance->SavePlayerCoin(coins - cost);
 
     Configure& configure = *Configure::instance;
     configure.autoPopup = AutoPopupFor(level + 1);

@@ -142,15 +142,14 @@ void FortuneWheelManager::TurnWheel(bool isFree) {
         FreeTurnClock::WriteStamp(world().preferences(), Now());
         SetNextFreeTime();
     } else {
-        data->SavePlayerCoin(data->GetPlayerCoin() - _turnCost);
-        _currentCoinsAmount = StoredCoins();
+        // Paid when the award is added, below.
+        _currentCoinsAmount = StoredCoins() - _turnCost;
         SetText(DeltaCoinsText, fmt::format("-{0}", _turnCost));
         if (Text* delta = DeltaCoinsText.IfLiving()) delta->object().SetActive(true);
         if (Image* coin = CoinsDeltaImage.IfLiving(); coin && !awardImage.empty()) {
             coin->sprite = awardImage[0];
         }
         PlayCoinSound();
-        RefreshMapCoins();
         deltaHiding_.Stop();
         deltaHiding_ = StartRoutine(HideDeltaCoins());
         UpdateCoinsAmount();
@@ -159,7 +158,8 @@ void FortuneWheelManager::TurnWheel(bool isFree) {
     // Won now, shown when the wheel stops.
     const LUCKY_SPIN_REWARDS award =
         Sectors[std::size_t(SectorAtAngle(std::fmod(_finalAngle, 360.f)))];
-    RewardCoins(award);
+    RewardCoins(award, isFree ? 0 : _turnCost);
+    if (!isFree) RefreshMapCoins();
     _pendingAward = award;
     ShowTurnButtons();
 }
@@ -250,16 +250,17 @@ void FortuneWheelManager::UpdateSpin() {
     ShowTurnButtons();
 }
 
-void FortuneWheelManager::RewardCoins(LUCKY_SPIN_REWARDS award) {
+void FortuneWheelManager::RewardCoins(LUCKY_SPIN_REWARDS award, int price) {
     GameData* data = GameData::instance.IfLiving();
     if (!data) return;
     const LuckySpinAward& given = AwardOf(award);
+    const int coins = data->GetPlayerCoin() - price;
     if (given.coins > 0) {
-        data->SavePlayerCoin(data->GetPlayerCoin() + given.coins);
+        data->SavePlayerCoin(coins + given.coins);
         return;
     }
     const auto count = kBoosterCountFields[std::size_t(given.booster)].count;
-    data->Save(count, data->Get(count) + boosterRewardCount);
+    data->SaveTogether({{&UserData::iCoin, coins}, {count, data->Get(count) + boosterRewardCount}});
 }
 
 void FortuneWheelManager::ShowReward(LUCKY_SPIN_REWARDS award) {

@@ -146,8 +146,9 @@ private:
     void UpdateCountdown();
     void UpdateSpin();
 
-    /// Adds the award to the player's coins or boosters.
-    void RewardCoins(LUCKY_SPIN_REWARDS award);
+    /// Adds the award to the player's coins or boosters, and takes off the price of the turn, in
+    /// one write.
+    void RewardCoins(LUCKY_SPIN_REWARDS award, int price);
 
     /// Shows the award that the stopped wheel points at.
     void ShowReward(LUCKY_SPIN_REWARDS award);
