@@ -370,6 +370,8 @@ private:
     bool resultSaved_ = false;
     bool winPopupStarted_ = false;
     bool built_ = false;
+    /// The extra moves that the start gave, and that the top bar has yet to show.
+    bool fiveMovesGiven_ = false, giftMovesGiven_ = false;
 };
 
 }  // namespace sugarvane

@@ -51,6 +51,7 @@ void Board::BeginBooster() {
     if (configure.beginFiveMoves) {
         if (data) data->SaveBeginFiveMoves(std::max(data->GetBeginFiveMoves() - 1, 0));
         moveLeft += configure.plusMoves;
+        fiveMovesGiven_ = true;
     }
     if (configure.beginRainbow) {
         configure.beginRainbow = false;
@@ -66,6 +67,9 @@ void Board::BeginBooster() {
         case 1:
             moveLeft += configure.plusMoves;
             Log::Info("Add Configure.instance.plusMoves:  this.moveLeft = {}", moveLeft);
+            // A gift that arrives later, while this level starts, is the next level's.
+            configure.beginGiftVideo = 0;
+            giftMovesGiven_ = true;
             break;
         case 2:
         case 3:

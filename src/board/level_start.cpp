@@ -55,12 +55,10 @@ Routine Board::StartTargetPopup() {
     } else {
         StartRoutine(CheckNoMatch());
     }
-    Configure& configure = *Configure::instance;
-    if (configure.beginFiveMoves) StartRoutine(Plus5MovesPopup(0));
-    if (configure.beginGiftVideo == 1) {
-        StartRoutine(Plus5MovesPopup(0.3f));
-        configure.beginGiftVideo = 0;
-    }
+    // The top bar shows the extra moves that the board was given at its start, and no others.
+    if (fiveMovesGiven_) StartRoutine(Plus5MovesPopup(0));
+    if (giftMovesGiven_) StartRoutine(Plus5MovesPopup(0.3f));
+    fiveMovesGiven_ = giftMovesGiven_ = false;
     if (!bIsHelp()) onBannerWanted.Emit(true);
 }
 

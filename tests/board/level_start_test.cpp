@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/settings/configure.h"
 #include "engine/data/preferences.h"
 #include "engine/scene/world.h"
 #include "support/board_fixture.h"
@@ -31,6 +32,22 @@ TEST_F(LevelStartTest, ThePlayerHasTheBoardThreeSecondsAfterTheStartAndOnlyOnce)
     for (int frame = 0; frame < 4 * 60; ++frame) {
         Play();
         ASSERT_EQ(board().state, GAME_STATE::WAITING_USER_SWAP) << frame;
+    }
+}
+
+TEST_F(LevelStartTest, TheTopBarShowsOnlyTheExtraMovesThatTheBoardWasGiven) {
+    // A video's gift of moves that ends while a level starts is the next level's: neither the
+    // board nor its top bar takes it.
+    for (const bool late : {false, true}) {
+        Configure::instance->beginGiftVideo = late ? 0 : 1;
+        SetUpBoard("R R G\nB G R\nO P Y", {.moves = 10, .startPlay = false});
+        if (late) Configure::instance->beginGiftVideo = 1;
+        board().m_bIsOpenTargetPopup = false;
+        board().TargetPopup();
+        PlaySeconds(3.2f);
+        EXPECT_EQ(board().moveLeft, late ? 10 : 10 + Configure::instance->plusMoves) << late;
+        EXPECT_EQ(board().extraMovesInFlight, late ? 0 : 1) << late;
+        EXPECT_EQ(Configure::instance->beginGiftVideo, late ? 1 : 0) << late;
     }
 }
 
