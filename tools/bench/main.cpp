@@ -11,6 +11,7 @@
 #include "bench/board.h"
 #include "bench/launch.h"
 #include "bench/map.h"
+#include "bench/popups.h"
 #include "bench/saves.h"
 #include "engine/base/log.h"
 
@@ -44,6 +45,8 @@ int main(int argc, char** argv) {
         std::ranges::move(CompareBoard(std::filesystem::path(folder.path) / "board"),
                           std::back_inserter(comparisons));
         std::ranges::move(CompareMap(std::filesystem::path(folder.path) / "map"),
+                          std::back_inserter(comparisons));
+        std::ranges::move(ComparePopups(std::filesystem::path(folder.path) / "popups"),
                           std::back_inserter(comparisons));
         std::ranges::move(CompareLaunch(std::filesystem::path(folder.path) / "launch"),
                           std::back_inserter(comparisons));
