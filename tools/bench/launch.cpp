@@ -51,16 +51,19 @@ std::filesystem::path BesideTheBench(std::string_view name) {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / name;
 }
 
-/// A program that the bench has started, with the note of its first frame loaded into it. It
-/// is ended when this goes.
+/// The settings that load the note of the first frame into a program, and what it does then.
+std::vector<std::string> NoteOfFirstFrame(const std::filesystem::path& report,
+                                          std::string_view then) {
+    std::filesystem::remove(report);
+    return {"LD_PRELOAD=" + BesideTheBench("libfirst_frame.so").string(),
+            "FIRST_FRAME_REPORT=" + report.string(), "FIRST_FRAME_THEN=" + std::string(then)};
+}
+
+/// A program that the bench has started, with `settings` added to its environment. It is ended
+/// when this goes.
 class Started {
 public:
-    Started(std::vector<std::string> words, const std::filesystem::path& report,
-            std::string_view then) {
-        std::filesystem::remove(report);
-        std::vector<std::string> settings{
-            "LD_PRELOAD=" + BesideTheBench("libfirst_frame.so").string(),
-            "FIRST_FRAME_REPORT=" + report.string(), "FIRST_FRAME_THEN=" + std::string(then)};
+    Started(std::vector<std::string> words, std::vector<std::string> settings) {
         std::vector<char*> environment;
         for (std::string& setting : settings) environment.push_back(setting.data());
         for (char** variable = environ; *variable; ++variable) environment.push_back(*variable);
@@ -163,14 +166,14 @@ struct Program {
 
     /// Seconds from its start to its first frame.
     double Launch() const {
-        Started started(words, report, "exit");
+        Started started(words, NoteOfFirstFrame(report, "exit"));
         started.Await();
         return RealSeconds(ReadFirstFrame(report).time - started.start()).count();
     }
 
     /// Percent of one core while its window is hidden.
     double Hidden() const {
-        Started started(words, report, "hide");
+        Started started(words, NoteOfFirstFrame(report, "hide"));
         started.Await([this] { return std::filesystem::exists(report); });
         std::this_thread::sleep_for(kSettling);
         const double before = CpuSeconds(started.process());
@@ -181,7 +184,7 @@ struct Program {
     }
 
     double PeakAtFirstFrame() const {
-        Started started(words, report, "exit");
+        Started started(words, NoteOfFirstFrame(report, "exit"));
         started.Await();
         return ReadFirstFrame(report).peakMegabytes;
     }
@@ -193,7 +196,7 @@ double PeakAfterMaps(const std::filesystem::path& folder) {
     std::filesystem::remove(report);
     Started started({BesideTheBench("bench").string(), "--visit-maps", (folder / "maps").string(),
                      report.string()},
-                    folder / "unused", "none");
+                    {});
     started.Await();
     std::ifstream file(report);
     long kilobytes = 0;
