@@ -93,8 +93,12 @@ void Print(const Comparison& comparison, Collector& collector) {
         judge(*cost, *most, fmt::format("{} {} itself", *most, unit));
     }
     fmt::print("{:<56} {:9.3f} {}\n", comparison.cost.name, *cost, unit);
-    fmt::print("  floor: {:<47} {:9.3f} {}  {:5.2f} times{}\n", comparison.floor.name, *floor, unit,
-               ratio, verdict);
+    // A floor of nothing, such as a sleeping program's share of a core, is no measure.
+    const std::string times = *floor > 0        ? fmt::format("{:5.2f} times", ratio)
+                              : verdict.empty() ? ""
+                                                : "0 times";
+    fmt::print("  floor: {:<47} {:9.3f} {}  {}{}\n", comparison.floor.name, *floor, unit, times,
+               verdict);
 }
 
 }  // namespace
