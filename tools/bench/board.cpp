@@ -84,25 +84,20 @@ public:
 
     void DrawBare() { bare_->Draw(); }
 
-    /// A frame of the board at rest without a window.
-    void QuietStep() { game_.Step(); }
+    /// A whole frame of the board at rest: the game's step, the walk and the drawing.
+    void QuietFrame() {
+        game_.Step();
+        DrawFrame();
+    }
 
-    /// Makes rainbows of two neighbours, swaps them, and gives the seconds of the worst frame
-    /// until the board is at rest again: of the walk and the drawing on the screen, or of the
-    /// windowless step without one. Then it starts the level afresh.
+    /// Makes rainbows of two neighbours, swaps them, and gives the seconds of the worst whole
+    /// frame until the board is at rest again. Then it starts the level afresh.
     double WorstComboFrame() {
         const auto [from, to] = PlaceTwoRainbows(game_.board());
         SteadyClock::duration worst{};
         const auto frame = [&] {
-            if (!screen_) {
-                const auto start = SteadyClock::now();
-                game_.Step();
-                worst = std::max(worst, SteadyClock::now() - start);
-                return;
-            }
-            game_.Step();
             const auto start = SteadyClock::now();
-            DrawFrame();
+            QuietFrame();
             worst = std::max(worst, SteadyClock::now() - start);
         };
         const int movesBefore = game_.board().moveLeft;
@@ -197,19 +192,17 @@ std::vector<Comparison> CompareBoard(const std::filesystem::path& folder) {
         return shown->Do([](ShownBoard& board) { return board.WorstComboFrame(); });
     };
 
+    // Without a window a quiet step does next to nothing, so the combination is judged only by
+    // whole frames with their drawing; windowless play is measured above.
     if (driver.empty()) {
-        fmt::print("a frame of a full 9 x 9 board: skipped, {}\n",
+        fmt::print("a frame of a full 9 x 9 board, and the frames of a combination: skipped, {}\n",
                    shown->Do([](ShownBoard& board) { return board.whyNoScreen(); }));
-        comparisons.push_back(
-            {.cost = {"the worst step of two rainbows swapped, windowless", {}, worst},
-             .floor = {"a quiet step of the same board at rest",
-                       [shown] { shown->Do([](ShownBoard& board) { board.QuietStep(); }); }},
-             .mostTimesTheFloor = 3});
         return comparisons;
     }
     const auto frame = [shown] { shown->Do([](ShownBoard& board) { board.DrawFrame(); }); };
     comparisons.push_back(
-        {.cost = {fmt::format("a frame of a full 9 x 9 board at rest, SDL {}", driver), frame},
+        {.cost = {fmt::format("the walk and drawing of a full 9 x 9 board at rest, SDL {}", driver),
+                  frame},
          .floor = {"the same quads straight through SDL",
                    [shown] { shown->Do([](ShownBoard& board) { board.DrawBare(); }); }},
          .mostTimesTheFloor = 1.5});
@@ -218,7 +211,8 @@ std::vector<Comparison> CompareBoard(const std::filesystem::path& folder) {
     constexpr int kCombinations = 3;
     comparisons.push_back(
         {.cost = {"the worst frame of two rainbows swapped on it", {}, worst, kCombinations},
-         .floor = {"a quiet frame of the same board at rest", frame},
+         .floor = {"a quiet frame of the same board: its step, walk and drawing",
+                   [shown] { shown->Do([](ShownBoard& board) { board.QuietFrame(); }); }},
          .mostTimesTheFloor = 3});
     return comparisons;
 }

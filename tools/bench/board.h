@@ -12,8 +12,7 @@ namespace sugarvane {
 /// frame of the heaviest combination. Each game plays on a thread of its own, keeps its data in
 /// a folder under `folder`, and lives as long as the comparisons do.
 ///
-/// Without a video device the frame is left out and the combination is measured in windowless
-/// steps, and a line on standard output says so.
+/// Without a video device the frames are left out, and a line on standard output says so.
 std::vector<Comparison> CompareBoard(const std::filesystem::path& folder);
 
 }  // namespace sugarvane

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <map>
+#include <set>
 #include <string_view>
 
 #include <benchmark/benchmark.h>
@@ -46,7 +47,8 @@ int AskedRepetitions(const std::vector<char*>& words) {
     return repetitions;
 }
 
-void Register(const Comparison::Job& job, int repetitions) {
+/// A time is in milliseconds; any other figure is given as if it were seconds, and kept as it is.
+void Register(const Comparison::Job& job, bool isTime, int repetitions) {
     benchmark::internal::Benchmark* registered = nullptr;
     if (job.measure) {
         registered = benchmark::RegisterBenchmark(job.name.c_str(),
@@ -63,7 +65,7 @@ void Register(const Comparison::Job& job, int repetitions) {
                 while (state.KeepRunning()) job.run();
             })->UseRealTime();
     }
-    registered->Unit(benchmark::kMillisecond);
+    registered->Unit(isTime ? benchmark::kMillisecond : benchmark::kSecond);
     if (job.mostRepetitions > 0 && repetitions > job.mostRepetitions) {
         registered->Repetitions(job.mostRepetitions);
     }
@@ -75,13 +77,28 @@ void Print(const Comparison& comparison, Collector& collector) {
     if (!cost || !floor) return;
 
     const double ratio = *cost / *floor;
+    const std::string& unit = comparison.unit;
     std::string verdict;
+    const auto judge = [&verdict](double figure, double most, std::string_view limit) {
+        verdict += fmt::format(", {} {}", figure <= most ? "within" : "OVER", limit);
+    };
     if (const std::optional<double> most = comparison.mostTimesTheFloor) {
-        verdict = fmt::format(", {} {}", ratio <= *most ? "within" : "OVER", *most);
+        judge(ratio, *most, fmt::format("{}", *most));
     }
-    fmt::print("{:<56} {:9.3f} ms\n", comparison.cost.name, *cost);
-    fmt::print("  floor: {:<47} {:9.3f} ms  {:5.2f} times{}\n", comparison.floor.name, *floor,
-               ratio, verdict);
+    if (const std::optional<double> most = comparison.mostAboveTheFloor) {
+        verdict += fmt::format(", {:.1f} {} above", *cost - *floor, unit);
+        judge(*cost - *floor, *most, fmt::format("{} {} above", *most, unit));
+    }
+    if (const std::optional<double> most = comparison.most) {
+        judge(*cost, *most, fmt::format("{} {} itself", *most, unit));
+    }
+    fmt::print("{:<56} {:9.3f} {}\n", comparison.cost.name, *cost, unit);
+    // A floor of nothing, such as a sleeping program's share of a core, is no measure.
+    const std::string times = *floor > 0        ? fmt::format("{:5.2f} times", ratio)
+                              : verdict.empty() ? ""
+                                                : "0 times";
+    fmt::print("  floor: {:<47} {:9.3f} {}  {}{}\n", comparison.floor.name, *floor, unit, times,
+               verdict);
 }
 
 }  // namespace
@@ -100,9 +117,13 @@ int MeasureAndPrint(const std::vector<Comparison>& comparisons, int argc, char**
     benchmark::Initialize(&count, words.data());
     if (benchmark::ReportUnrecognizedArguments(count, words.data())) return 2;
 
+    std::set<std::string> registered;
     for (const Comparison& comparison : comparisons) {
-        Register(comparison.cost, repetitions);
-        Register(comparison.floor, repetitions);
+        for (const Comparison::Job* job : {&comparison.cost, &comparison.floor}) {
+            if (registered.insert(job->name).second) {
+                Register(*job, comparison.unit == "ms", repetitions);
+            }
+        }
     }
     Collector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);

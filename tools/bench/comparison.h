@@ -24,10 +24,17 @@ struct Comparison {
     Job cost;
     Job floor;
     std::optional<double> mostTimesTheFloor{};
+
+    /// For a cost that is not a time, such as memory: what `measure` gives, which is then in
+    /// this unit and not in seconds, and the limits in it.
+    std::string unit = "ms";
+    std::optional<double> mostAboveTheFloor{};
+    std::optional<double> most{};
 };
 
 /// Measures all the jobs in turns, so that a busy moment falls on costs and floors alike, and
-/// prints the medians side by side. It takes Google Benchmark's options, and gives the exit code.
+/// prints the medians side by side. A job that several comparisons share is measured once. It takes
+/// Google Benchmark's options, and gives the exit code.
 int MeasureAndPrint(const std::vector<Comparison>& comparisons, int argc, char** argv);
 
 }  // namespace sugarvane

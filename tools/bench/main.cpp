@@ -4,11 +4,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iterator>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
 #include "bench/board.h"
+#include "bench/launch.h"
 #include "bench/map.h"
+#include "bench/popups.h"
 #include "bench/saves.h"
 #include "engine/base/log.h"
 
@@ -33,11 +36,19 @@ struct ScratchFolder {
 int main(int argc, char** argv) {
     using namespace sugarvane;
     try {
+        // The bench's own child, which measures the memory of a game in a process of its own.
+        if (argc == 4 && std::string_view(argv[1]) == "--visit-maps")
+            return VisitMaps(argv[2], argv[3]);
+
         const ScratchFolder folder;
         std::vector<Comparison> comparisons = CompareSaves(folder.path);
         std::ranges::move(CompareBoard(std::filesystem::path(folder.path) / "board"),
                           std::back_inserter(comparisons));
         std::ranges::move(CompareMap(std::filesystem::path(folder.path) / "map"),
+                          std::back_inserter(comparisons));
+        std::ranges::move(ComparePopups(std::filesystem::path(folder.path) / "popups"),
+                          std::back_inserter(comparisons));
+        std::ranges::move(CompareLaunch(std::filesystem::path(folder.path) / "launch"),
                           std::back_inserter(comparisons));
         return MeasureAndPrint(comparisons, argc, argv);
     } catch (const std::exception& failure) {

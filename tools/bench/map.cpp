@@ -2,23 +2,18 @@
 
 #include <unistd.h>
 
+#include <deque>
 #include <fstream>
 #include <memory>
 #include <stdexcept>
 
 #include <fmt/core.h>
 
-#include "app/contents.h"
+#include "bench/map_game.h"
 #include "bench/screen.h"
-#include "core/player/client_game_controller.h"
-#include "engine/data/preferences.h"
 #include "engine/draw/painter.h"
-#include "engine/ports/clock.h"
-#include "platform/headless.h"
+#include "engine/scene/object.h"
 #include "play/worker.h"
-#include "screens/map/map_levels.h"
-#include "screens/map/map_scene.h"
-#include "screens/play/play_scene.h"
 
 namespace sugarvane {
 namespace {
@@ -32,69 +27,11 @@ constexpr float kScrollStep = 24;
 constexpr int kTrips = 200;
 constexpr int kWarmTrips = 20;
 
-/// Longer than a player's loading and a scene's building take, in frames.
-constexpr int kPatience = 600;
-
-/// A game of the real contents whose player has won the levels before `kActiveLevel`, on world
-/// 1's map.
-class MapGame {
-public:
-    explicit MapGame(const std::filesystem::path& dataDir)
-        : game_(contents_, {.dataDir = dataDir, .seed = 4}) {
-        PlayUntil([] {
-            const ClientGameController* model = ClientGameController::Instance.IfLiving();
-            return model && model->pMe && model->pMe->HasLevelArrays();
-        });
-        PlayerUserInfor& me = *ClientGameController::Instance->pMe;
-        for (int level = 1; level < kActiveLevel; ++level) {
-            me.arrLevelScore[std::size_t(level - 1)] = 4000;
-            me.arrStar[std::size_t(level - 1)] = std::uint8_t(level % 3 + 1);
-        }
-        me.iLevelActive = kActiveLevel - 1;
-        Preferences& preferences = world().preferences();
-        preferences.SetInt(MapKeys::kLastClickLevel, kActiveLevel);
-        // Claimed a moment ago, so that the daily reward stays shut.
-        preferences.SetString(MapKeys::kLastRewardTime, FormatIsoTime(world().clock().Now()));
-        OpenMap();
-    }
-
-    World& world() { return game_.world(); }
-    void Step() { game_.Step(); }
-
-    void OpenMap() {
-        world().LoadScene(Configure::WORLD_1);
-        PlayUntil([] { return MapScene::Instance.IfLiving() != nullptr; });
-        // The fade of the newest level's glow, and the marker's first bob.
-        for (int frame = 0; frame < 30; ++frame) Step();
-    }
-
-    void OpenLevel() {
-        PlayLevel(world(), 9999);
-        PlayUntil([this] { return world().sceneName() == Configure::kPlayScene; });
-        Step();
-    }
-
-    /// The content's scroll: where the map rests, and where the scroll's frame `frame` shows.
-    static Object& Content() { return *MapScene::Instance->scrollContent; }
-
-private:
-    template <class Done>
-    void PlayUntil(Done done) {
-        for (int frame = 0; !done(); ++frame) {
-            if (frame > kPatience) throw std::runtime_error("the map's game did not come about");
-            Step();
-        }
-    }
-
-    Catalog contents_ = GameContents();
-    Headless game_;
-};
-
 /// The map on the screen: at rest, and in the frames of a scroll. The floor of each is the
 /// same picture's quads, kept when it was first seen.
 class ShownMap {
 public:
-    explicit ShownMap(const std::filesystem::path& dataDir) : game_(dataDir) {
+    explicit ShownMap(const std::filesystem::path& dataDir) : game_(dataDir, kActiveLevel) {
         try {
             screen_ = std::make_unique<Screen>(game_.world().screenSize());
         } catch (const StartupError& failure) {
@@ -103,7 +40,6 @@ public:
         }
         rest_ = MapGame::Content().position.y;
         still_.emplace(screen_->sdl());
-        scrolled_.reserve(kScrollFrames);
         Take(*still_);
         for (int frame = 0; frame < kScrollFrames; ++frame) {
             MapGame::Content().position.y = ScrollAt(frame);
@@ -166,7 +102,7 @@ private:
     std::unique_ptr<Screen> screen_;
     std::string whyNoScreen_;
     std::optional<BareDrawing> still_;
-    std::vector<BareDrawing> scrolled_;
+    std::deque<BareDrawing> scrolled_;
     DrawList picture_;
     float rest_ = 0;
     int frame_ = 0;
@@ -184,7 +120,7 @@ long ResidentKilobytes() {
 
 /// Goes from the map to a level and back, and says how much memory stayed behind.
 void PrintTrips(const std::filesystem::path& dataDir) {
-    MapGame game(dataDir);
+    MapGame game(dataDir, kActiveLevel);
     long warm = 0;
     for (int trip = 1; trip <= kTrips; ++trip) {
         game.OpenLevel();

@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
@@ -19,6 +18,7 @@
 #include "platform/owned.h"
 #include "platform/picture_pixels.h"
 #include "platform/sdl_renderer.h"
+#include "platform/texture_cache.h"
 
 namespace sugarvane {
 
@@ -93,17 +93,28 @@ public:
         : renderer_(renderer),
           premultiplied_(SDL_SetRenderDrawBlendMode(renderer, Blend(true, false)) == 0) {}
 
-    /// Keeps the quads, with textures of their own. The list's pictures may go afterwards.
+    BareDrawing(const BareDrawing&) = delete;
+    BareDrawing& operator=(const BareDrawing&) = delete;
+
+    /// Keeps the quads, with textures of their own: of the same sizes as the game's window
+    /// draws from, which takes a smaller copy of a picture that is shown small. The list's
+    /// pictures may go afterwards.
     void Take(const DrawList& list) {
         list_ = list;
         list_.quads.clear();
         textures_.clear();
         for (const Quad& quad : list.quads) {
-            SDL_Texture* texture = quad.picture ? Upload(*quad.picture) : nullptr;
+            if (!quad.picture) {
+                list_.quads.push_back(quad);
+                textures_.push_back(nullptr);
+                continue;
+            }
+            const auto choice = uploaded_.For(quad);
             // The game leaves out a picture that it cannot decode, too.
-            if (quad.picture && !texture) continue;
+            if (!choice.texture) continue;
             list_.quads.push_back(quad);
-            textures_.push_back(texture);
+            list_.quads.back().source = choice.source;
+            textures_.push_back(choice.texture.get());
         }
     }
 
@@ -156,16 +167,13 @@ private:
             SDL_BLENDOPERATION_ADD);
     }
 
-    SDL_Texture* Upload(const Picture& picture) {
-        auto [place, isNew] = uploaded_.try_emplace(picture.id());
-        if (!isNew) return place->second.get();
-        const Bitmap bitmap = Decode(picture);
-        place->second.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
-                                              SDL_TEXTUREACCESS_STATIC, bitmap.width,
-                                              bitmap.height));
-        SDL_Texture* texture = place->second.get();
-        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-        SDL_UpdateTexture(texture, nullptr, bitmap.pixels.data(),
+    using Texture = Owned<SDL_Texture, SDL_DestroyTexture>;
+
+    Texture Upload(const Bitmap& bitmap) const {
+        Texture texture(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888,
+                                          SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+        SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(),
                           bitmap.width * int(sizeof(std::uint32_t)));
         return texture;
     }
@@ -191,7 +199,7 @@ private:
 
     SDL_Renderer* renderer_;
     bool premultiplied_;
-    std::unordered_map<std::uint64_t, Owned<SDL_Texture, SDL_DestroyTexture>> uploaded_;
+    TextureCache<Texture> uploaded_{[this](Bitmap bitmap) { return Upload(bitmap); }};
     DrawList list_;
     std::vector<SDL_Texture*> textures_;
     Batch batch_;
