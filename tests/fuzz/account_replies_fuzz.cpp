@@ -153,12 +153,6 @@ bool Act(std::uint8_t byte, ClientGameController& model, ServerGameController& c
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::SetUp();
-    SavedPlayer();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string_view> pieces = fuzz::Pieces(data, size);
     const std::string_view requests = pieces[0].substr(0, 16);

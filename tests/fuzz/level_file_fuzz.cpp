@@ -7,11 +7,6 @@
 
 using namespace sugarvane;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::SetUp();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::MemoryStorage storage;
     fuzz::ScriptedHttp http(/*reachable=*/false);

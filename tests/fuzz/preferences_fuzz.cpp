@@ -5,11 +5,6 @@
 
 using namespace sugarvane;
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::SetUp();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::MemoryStorage storage;
     storage.Write(Preferences::kFileName,

@@ -34,11 +34,6 @@ void CheckLists() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::SetUp();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::vector<std::string_view> pieces = fuzz::Pieces(data, size);
     const std::string own = fuzz::FuzzGame::settings().Get<std::string>("strPackageID_AND");

@@ -38,11 +38,6 @@ Loaded Start(fuzz::MemoryStorage& storage) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzz::SetUp();
-    return 0;
-}
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const DataEncryptor cipher(fuzz::FuzzGame::settings().Get<std::string>("strKeyNumber"));
     fuzz::MemoryStorage storage;

@@ -118,11 +118,6 @@ const DiskStorage& ShippedFolder() {
 
 }  // namespace
 
-void SetUp() {
-    Log::Redirect([](Log::Level, std::string_view) {});
-    FuzzGame::settings();
-}
-
 const Settings& FuzzGame::settings() {
     static const Settings settings(ShippedFolder().Read(Settings::kFileName).bytes);
     return settings;
@@ -169,3 +164,9 @@ void FuzzGame::Settle(ScriptedHttp& http, int most) {
 }
 
 }  // namespace sugarvane::fuzz
+
+/// Before the first input of every target: the game's log would only slow the run down.
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    sugarvane::Log::Redirect([](sugarvane::Log::Level, std::string_view) {});
+    return 0;
+}

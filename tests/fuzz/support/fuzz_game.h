@@ -112,7 +112,4 @@ private:
     std::unique_ptr<World> world_;
 };
 
-/// Quiets the game's log for the whole run; the first call also reads the settings.
-void SetUp();
-
 }  // namespace sugarvane::fuzz
