@@ -2,9 +2,24 @@
 
 namespace sugarvane {
 
+namespace {
+
+/// No reply of the server nests deeper than a few levels. Copying or printing a value takes stack
+/// for each level, and a hostile reply of a few hundred kilobytes could nest deep enough to use
+/// up all of it.
+constexpr int kDeepestReply = 32;
+
+}  // namespace
+
 nlohmann::json ParseReply(std::string_view body) {
-    nlohmann::json reply = nlohmann::json::parse(body, nullptr, /*allow_exceptions=*/false);
-    return reply.is_discarded() ? nullptr : reply;
+    bool tooDeep = false;
+    const auto shallow = [&tooDeep](int depth, nlohmann::json::parse_event_t, nlohmann::json&) {
+        tooDeep = tooDeep || depth > kDeepestReply;
+        return !tooDeep;
+    };
+    nlohmann::json reply = nlohmann::json::parse(body, shallow, /*allow_exceptions=*/false);
+    if (tooDeep || reply.is_discarded()) return nullptr;
+    return reply;
 }
 
 std::optional<std::string> MemberText(const nlohmann::json& reply, const char* name) {

@@ -9,7 +9,8 @@
 
 namespace sugarvane {
 
-/// The body as JSON; null for a body that is not JSON at all, such as an error page.
+/// The body as JSON; null for a body that is not JSON at all, such as an error page, and for one
+/// that nests its arrays and objects deeper than any reply of the server.
 nlohmann::json ParseReply(std::string_view body);
 
 /// A member that is a text, or a whole number written as one; nothing otherwise.

@@ -7,6 +7,7 @@
 
 #include "core/settings/configure.h"
 #include "engine/data/preferences.h"
+#include "online/reply_text.h"
 
 namespace sugarvane {
 namespace {
@@ -53,6 +54,20 @@ TEST_F(AccountTest, AFirstRunOnlineRestoresTheAccountOfTheDevice) {
     EXPECT_EQ(me().iIndex_Id, 41);
     EXPECT_EQ(me().LevelScore(5), 800);
     EXPECT_THAT(log.complaints, IsEmpty());
+}
+
+TEST(ReplyTextTest, AReplyNestedDeeperThanTheServersIsNone) {
+    // A million levels would use up the stack wherever the reply is copied or printed.
+    const std::string deep = std::string(1'000'000, '[') + std::string(1'000'000, ']');
+    const std::string nested = std::string(30, '[') + "\"5011.1\"" + std::string(30, ']');
+    const std::pair<std::string, std::string> cases[]{
+        {deep, "null"},
+        {R"({"code":)" + deep + "}", "null"},
+        {R"({"code":)" + nested + "}", nested},
+    };
+    for (const auto& [body, code] : cases) {
+        EXPECT_EQ(CodeText(ParseReply(body)), code) << body.substr(0, 40);
+    }
 }
 
 TEST_F(AccountTest, ACreateReplyThatHoldsNoAccountChangesNothing) {
