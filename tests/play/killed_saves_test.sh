@@ -166,6 +166,6 @@ count() { grep -c "^$1" rounds.log || true; }
 echo "kills $(wc -l <rounds.log), in the middle of a write $mid_write, progress of before" \
   "$(count 'kept before'), of after $(count 'kept after'), more than before $(count 'kept more')," \
   "failures $failures, $((SECONDS - started)) s"
-grep '^FAILED' rounds.log | head -5
+grep '^FAILED' rounds.log | head -5 || true
 [ "$failures" = 0 ] || fail "$failures kills lost progress or damaged a file"
 [ "$(wc -l <rounds.log)" = "$kills" ] || fail "only $(wc -l <rounds.log) rounds of $kills were played"
