@@ -100,8 +100,8 @@ void AddPieceTemplates(Catalog& catalog) {
     for (const auto& [path, art] :
          {std::pair{Configure::LightTilePrefab(), "art/board/floor/tile_light"},
           std::pair{Configure::DarkTilePrefab(), "art/board/floor/tile_dark"}}) {
-        catalog.templates[path] = [art](Object& tile) {
-            AddSprite(tile, art, DrawLayer::kFloor, 0);
+        catalog.templates[path] = [picture = art](Object& tile) {
+            AddSprite(tile, picture, DrawLayer::kFloor, 0);
             tile.Add<Tile>();
         };
     }
