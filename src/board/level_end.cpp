@@ -217,9 +217,7 @@ void Board::SaveLevelInfo(bool bIsLose) {
     ClientGameController* model = ClientGameController::Instance.IfLiving();
     PlayerUserInfor* player = model ? model->pMe.get() : nullptr;
     const bool paidBefore = player && player->get_BonusStatus(LevelName) != 0;
-    if (paidBefore || bIsLose) {
-        m_iBonusStatus = 1;
-    } else if (star == 1 || star == 2) {
+    if (paidBefore || bIsLose || star == 1 || star == 2) {
         m_iBonusStatus = 1;
     } else if (star == 3) {
         if (data) data->SavePlayerCoin(data->GetPlayerCoin() + Configure::instance->bonus3Star);

@@ -175,9 +175,8 @@ Routine Board::DestroyMatches() {
             const std::size_t size = combine.size();
             // A line of four earlier in the round may have used up a mark.
             const bool noMarks = m_iMark1PosColRowBreak == -1 && m_iMark2PosColRowBreak == -1;
-            if ((size == 3 || size == 4) && (count == 5 || count == 6)) {
-                SetBombBreakerOrXBreakerCombine(GetMatches(FIND_DIRECTION::ROW, 3));
-            } else if (size == 3 && count > 3 && noMarks) {
+            if (((size == 3 || size == 4) && (count == 5 || count == 6)) ||
+                (size == 3 && count > 3 && noMarks)) {
                 SetBombBreakerOrXBreakerCombine(GetMatches(FIND_DIRECTION::ROW, 3));
             } else if (size == 4) {
                 SetColRowBreakerCombine(combine);

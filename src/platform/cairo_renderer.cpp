@@ -1,5 +1,8 @@
 #include "platform/cairo_renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/cairo_surface.h"
 
 namespace sugarvane {
@@ -8,7 +11,8 @@ namespace {
 Bitmap Tinted(Bitmap bitmap, Color tint) {
     for (std::uint32_t& pixel : bitmap.pixels) {
         const auto scaled = [pixel](int shift, float share) {
-            return std::uint32_t(float(pixel >> shift & 0xff) * std::clamp(share, 0.f, 1.f) + 0.5f)
+            return std::uint32_t(
+                       std::lround(float(pixel >> shift & 0xff) * std::clamp(share, 0.f, 1.f)))
                    << shift;
         };
         pixel = (pixel & 0xff000000) | scaled(16, tint.r) | scaled(8, tint.g) | scaled(0, tint.b);

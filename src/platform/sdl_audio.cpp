@@ -1,6 +1,7 @@
 #include "platform/sdl_audio.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <SDL.h>
 
@@ -22,7 +23,7 @@ bool OpenDevice() {
 }
 
 int ToMixerVolume(float volume) {
-    return int(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME + 0.5f);
+    return int(std::lround(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
 }
 
 SDL_RWops* ReaderOf(const std::string& bytes) {

@@ -1,5 +1,8 @@
 #include "platform/sdl_renderer.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <fmt/core.h>
 #include <glm/common.hpp>
 
@@ -32,7 +35,9 @@ void Unpremultiply(Bitmap& bitmap) {
 }
 
 SDL_Color ToSdl(Color color, float brightness = 1) {
-    const auto byte = [](float share) { return Uint8(std::clamp(share, 0.f, 1.f) * 255 + 0.5f); };
+    const auto byte = [](float share) {
+        return Uint8(std::lround(std::clamp(share, 0.f, 1.f) * 255));
+    };
     return {byte(color.r * brightness), byte(color.g * brightness), byte(color.b * brightness),
             byte(color.a)};
 }

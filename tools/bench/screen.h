@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -154,7 +155,7 @@ private:
         bool operator==(const Batch&) const = default;
     };
 
-    static Uint8 Byte(float share) { return Uint8(std::clamp(share, 0.f, 1.f) * 255 + 0.5f); }
+    static Uint8 Byte(float share) { return Uint8(std::lround(std::clamp(share, 0.f, 1.f) * 255)); }
 
     /// The game's pictures have their colours multiplied by their opacity. A renderer without
     /// custom blending draws them as they are: wrong at the edges, but at the same cost.

@@ -215,7 +215,8 @@ int FixedColour(const Grid& grid, int row, int column) {
 void CheckFixedLines(const LevelData& level, Faults& faults) {
     const Grid grid(level);
     // Rows, then columns: each run of one colour, from its first cell.
-    for (const auto& [down, across] : {std::pair{0, 1}, std::pair{1, 0}}) {
+    for (const std::pair<int, int>& step : {std::pair{0, 1}, std::pair{1, 0}}) {
+        const int down = step.first, across = step.second;
         grid.EachCell([&](int row, int column) {
             const int colour = FixedColour(grid, row, column);
             if (colour == 0 || FixedColour(grid, row - down, column - across) == colour) return;

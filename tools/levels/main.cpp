@@ -104,7 +104,8 @@ int Generate(const fs::path& designs, const fs::path& out, std::uint64_t seed, b
 
 }  // namespace
 
-int main(int argc, char** argv) {
+// Only a fault in the table of options could escape before the try, and it ought to abort.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     CLI::App app{"Makes Sugarvane's level files, and checks them by playing them."};
     app.require_subcommand(1);
 

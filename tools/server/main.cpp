@@ -16,7 +16,8 @@
 
 #include "server.h"
 
-int main(int argc, char** argv) {
+// Only a fault in the table of options could escape before the try, and it ought to abort.
+int main(int argc, char** argv) {  // NOLINT(bugprone-exception-escape)
     using namespace sugarvane::serving;
 
     CLI::App app{
@@ -59,7 +60,9 @@ int main(int argc, char** argv) {
         std::printf("listening on http://127.0.0.1:%d\n", port);
         std::fflush(stdout);
         server.Run();
-        // The waiter may still wait, when the server stopped by itself.
+        // The waiter may still wait, when the server stopped by itself. Every thread blocks
+        // SIGTERM, so it ends only the waiter's sigwait.
+        // NOLINTNEXTLINE(bugprone-bad-signal-to-kill-thread)
         pthread_kill(waiter.native_handle(), SIGTERM);
         waiter.join();
     } catch (const std::exception& fault) {

@@ -28,8 +28,6 @@ public:
     const std::string& text() const { return text_; }
     void SetText(std::string text);
 
-    bool focused() const { return focused_; }
-
     bool IsButton() const override { return false; }
     void OnEnable() override { Show(); }
     void OnDisable() override { focused_ = false; }

@@ -243,7 +243,7 @@ Routine MapScene::Walk(Vec2 target, float seconds) {
     const Handle<Object> marker = me->object();
     const Vec2 from = OnContent(*marker);
     // At an even pace, in whole frames, so that it arrives on the frame it is due.
-    const int frames = std::max(1, int(seconds * kFramesPerSecond + 0.5f));
+    const int frames = std::max(1, int(std::lround(seconds * kFramesPerSecond)));
     for (int frame = 1; frame <= frames; ++frame) {
         co_await NextFrame{};
         if (!marker.IfLiving()) co_return;
