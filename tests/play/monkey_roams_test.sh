@@ -70,4 +70,6 @@ done
 [ "$crashed" = 0 ] || fail "$crashed games crashed or hung"
 [ "$reports" = 0 ] || fail "the sanitizers reported on $reports games"
 # Both roads were taken: the monkey left the home screen for the map and a level.
-jq -r 'select(.scene) | .scene' ./*.json | grep -q MapScene || fail 'the monkey never reached a map'
+# grep reads to the end, for a grep that stopped at the first map would cut jq short.
+jq -r 'select(.scene) | .scene' ./*.json | grep -c MapScene >/dev/null ||
+  fail 'the monkey never reached a map'
