@@ -1,6 +1,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstring>
 #include <regex>
 
 #include "core/saves/xml_text.h"
@@ -71,6 +72,14 @@ protected:
 
     static Harm CutAt(const char* words) {
         return [=](const std::string& bytes) { return bytes.substr(0, PlaceOf(bytes, words)); };
+    }
+
+    /// Cuts just after these words.
+    static Harm CutAfter(const char* words) {
+        return [=](const std::string& bytes) {
+            const std::size_t start = cipher().Decrypt(bytes)->find(words);
+            return bytes.substr(0, (start + std::strlen(words)) * 4 / 3);
+        };
     }
 
     static Harm SpoilAt(const char* words) {
@@ -167,7 +176,8 @@ TEST_F(SaveFilesTest, ADamagedUserFileLosesOnlyWhatCannotBeRead) {
         {"empty", Become(""), everything},
         {"not XML", Become("Dear diary"), everything},
         {"other XML", Become("<html/>"), everything},
-        {"cut inside the coins", CutAt("50\""), fromTheCoins},
+        // The device's random id may hold any digits, but never the coins' name.
+        {"cut inside the coins", CutAfter("<Coin value=\"12"), fromTheCoins},
         {"wrong padding", WrongPadding, nothing},
         {"through a text editor",
          [](std::string bytes) { return "\uFEFF" + bytes.insert(64, "\r\n"); }, nothing},
